@@ -1,0 +1,5 @@
+#include "app/AboutDlg.h"
+
+#include "res/Templates.h"
+
+CAboutDlg::CAboutDlg() : CDialog(AboutTemplate(), nullptr) {}

@@ -1,0 +1,20 @@
+#include "app/MorvaneApp.h"
+
+#include "calc/MorvaneDlg.h"
+
+CMorvaneApp theApp;
+
+CMorvaneApp::~CMorvaneApp() = default;
+
+BOOL CMorvaneApp::InitInstance() {
+    AfxEnableControlContainer();
+    Enable3dControls();
+
+    CMorvaneDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+
+    // The form has closed: no message loop follows, and the program ends.
+    return FALSE;
+}

@@ -1,0 +1,4 @@
+#include "calc/MorvaneDlg.h"
+
+// The mana table: filled in with the mana calculation.
+void CMorvaneDlg::OnCalculateMana() {}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "ui/ControlBindings.h"
+#include "ui/Dialog.h"
+
+class CSimulationDlg;
+
+// The main form: every input and every result of the four tools. Its fields are the
+// program's whole working state, bound to the controls by the exchange list. The handlers
+// live in the files of their tool; this file's .cpp holds the fields, the exchange list, the
+// message map and the opening steps.
+class CMorvaneDlg : public CDialog {
+  public:
+    explicit CMorvaneDlg(CDialog* parent = nullptr);
+    ~CMorvaneDlg() override;
+
+    void ClearSimDlg();
+
+    // Fields, in declaration order.
+    CSimulationDlg* m_pSimDlg = nullptr;
+    CSpinButtonCtrl m_spinLevel;
+    CComboBox m_comboClass;
+    int m_nTotalStat = 0;
+    std::string m_strStatLabel;
+    int m_nManaItems = 0;
+    std::string m_strManaMinus1;
+    std::string m_strLevelMinus1;
+    std::string m_strManaMinus2;
+    std::string m_strLevelMinus2;
+    std::string m_strManaPlus1;
+    std::string m_strLevelPlus1;
+    std::string m_strManaPlus2;
+    std::string m_strLevelPlus2;
+    std::string m_strLevelCurrent;
+    std::string m_strManaCurrent;
+    int m_nRightDelay = 0;
+    int m_nLeftDelay = 0;
+    int m_nDelay1 = 0;
+    int m_nDelay2 = 0;
+    int m_nRightDamage = 0;
+    int m_nLeftDamage = 0;
+    int m_nDamage1 = 0;
+    int m_nDamage2 = 0;
+    std::string m_strRatio1;
+    std::string m_strRatio2;
+    std::string m_strVerdict;
+    int m_nDoubleAttackSkill = 0;
+    int m_nDualWieldSkill = 0;
+    int m_bDoubleAttack = 0;
+    int m_bDualWield = 0;
+    int m_nChanceToHit = 0;
+    std::string m_strCap4;
+    std::string m_strCap5;
+    std::string m_strLevel;
+    std::string m_strDoubleAttackCap;
+    std::string m_strDualWieldCap;
+    int m_nMinutes = 0;
+    int m_nSeconds = 0;
+    int m_nDamageMultiplier = 0;
+    int m_bShowTime = 0;
+    HICON m_hIcon;
+
+    // Handlers, reached through the message map.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
+    void OnSelchangeClass();
+    void OnCalculateMana();
+    void OnCalculateCompare();
+    void OnAbout();
+    void OnReadMe();
+    void OnDoubleAttack();
+    void OnDualWield();
+    void OnSimulate();
+    void OnDeltaposLevel(NMUPDOWN* pNMUpDown, LRESULT* pResult);
+    void OnKillfocusDualWieldSkill();
+    void OnKillfocusDoubleAttackSkill();
+    void OnPickRightHand();
+    void OnPickLeftHand();
+    void OnPickWeapon1();
+    void OnPickWeapon2();
+    void OnUpdateRightHand();
+    void OnEmail();
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    bool OnMessage(Message& message) override;
+};

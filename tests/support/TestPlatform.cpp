@@ -1,0 +1,75 @@
+#include "support/TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const char* IconName(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Stop:
+            return "stop";
+        case MessageIcon::Exclamation:
+            return "exclamation";
+        case MessageIcon::Information:
+            return "information";
+    }
+    return "?";
+}
+}  // namespace
+
+TestPlatform::TestPlatform() : m_previous(CurrentPlatform()) {
+    SetPlatform(this);
+}
+
+TestPlatform::~TestPlatform() {
+    for (const Box& box : m_boxes) {
+        ADD_FAILURE() << "message box not expected by the test (" << IconName(box.icon)
+                      << "): " << box.text;
+    }
+    SetPlatform(m_previous);
+}
+
+void TestPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
+                                  MessageIcon icon) {
+    m_boxes.push_back({caption, text, icon});
+    if (onMessageBox) {
+        onMessageBox(m_boxes.back());
+    }
+}
+
+void TestPlatform::RunModalLoop(CDialog& dialog) {
+    const int id = dialog.Template().id;
+    m_modalRuns.push_back(id);
+    auto script = m_scripts.find(id);
+    if (script == m_scripts.end()) {
+        ADD_FAILURE() << "modal dialog " << id << " (\"" << dialog.GetWindowText()
+                      << "\") opened without a script";
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    script->second(dialog);
+    if (!dialog.IsModalEnded()) {
+        ADD_FAILURE() << "the script for modal dialog " << id << " did not close it";
+        dialog.EndDialog(IDCANCEL);
+    }
+}
+
+bool TestPlatform::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    return openUrlResult;
+}
+
+void TestPlatform::WhenModal(int templateId, ModalScript script) {
+    m_scripts[templateId] = std::move(script);
+}
+
+std::vector<TestPlatform::Box> TestPlatform::TakeMessageBoxes() {
+    std::vector<Box> boxes;
+    boxes.swap(m_boxes);
+    return boxes;
+}
+
+std::vector<int> TestPlatform::TakeModalRuns() {
+    std::vector<int> runs;
+    runs.swap(m_modalRuns);
+    return runs;
+}

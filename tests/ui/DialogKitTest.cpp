@@ -1,0 +1,401 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestPlatform.h"
+#include "ui/ControlBindings.h"
+#include "ui/DataExchange.h"
+#include "ui/Dialog.h"
+
+namespace {
+
+using K = ControlKind;
+
+enum : int {
+    kDigits = 10,
+    kAnyText = 11,
+    kBuddy = 12,
+    kSpin = 13,
+    kTick = 14,
+    kFirstDefault = 15,
+    kCombo = 16,
+    kList = 17,
+    kLogList = 18,
+    kLastDefault = 19,
+};
+
+const DialogTemplate& KitTemplate() {
+    static const DialogTemplate t{
+        900,
+        "Kit",
+        kDialogNoStyle,
+        0,
+        0,
+        200,
+        200,
+        "MS Sans Serif",
+        8,
+        {
+            {kDigits, K::Edit, "", kTabStop | kDigitsOnly, 5, 5, 40, 14},
+            {kAnyText, K::Edit, "", kTabStop, 5, 25, 40, 14},
+            {IDC_STATIC, K::Static, "Label", kNoStyle, 50, 5, 40, 8},
+            {kBuddy, K::Static, "", kNoStyle, 5, 45, 40, 14},
+            {kSpin, K::Spin, "", kNoStyle, 45, 45, 10, 14},
+            {kTick, K::CheckBox, "Tick", kTabStop | kAutoCheck, 5, 65, 40, 10},
+            {kFirstDefault, K::PushButton, "First", kTabStop | kDefaultButton, 5, 80, 40, 14},
+            {kCombo, K::DropDownList, "", kTabStop | kSorted, 5, 100, 60, 80},
+            {kList, K::ListBox, "", kTabStop | kNotify | kUseTabStops, 70, 5, 100, 83},
+            {kLogList, K::ListBox, "", kNoSelection | kNotify, 70, 100, 100, 40},
+            {kLastDefault, K::PushButton, "Last", kTabStop | kDefaultButton, 5, 150, 40, 14},
+            {IDOK, K::PushButton, "OK", kTabStop, 50, 150, 40, 14},
+        },
+        {{kCombo, {"pear", "Apple", "banana"}}}};
+    return t;
+}
+
+// A dialog that logs every message it is sent and exchanges two ints and a flag.
+class KitDialog : public CDialog {
+  public:
+    explicit KitDialog(CDialog* parent = nullptr) : CDialog(KitTemplate(), parent) {}
+
+    int m_nDigits = 0;
+    int m_nChance = 50;
+    int m_bTick = 0;
+    CSpinButtonCtrl m_spin;
+    CListBox m_list;
+    std::vector<std::string> log;
+    LRESULT spinAnswer = 0;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, kSpin, m_spin);
+        DDX_Control(pDX, kList, m_list);
+        DDX_Text(pDX, kDigits, m_nDigits);
+        DDX_Text(pDX, kAnyText, m_nChance);
+        DDV_MinMaxInt(pDX, m_nChance, 1, 100);
+        DDX_Check(pDX, kTick, m_bTick);
+    }
+
+    bool OnMessage(Message& message) override {
+        std::string entry = std::to_string(message.id) + ":" + Name(message.code);
+        if (message.code == Notification::Clicked && message.id == kTick) {
+            entry += " check=" + std::to_string(FindControl(kTick)->check);
+        }
+        if (message.code == Notification::DeltaPos) {
+            entry += " pos=" + std::to_string(message.updown->iPos) +
+                     " delta=" + std::to_string(message.updown->iDelta);
+            *message.result = spinAnswer;
+        }
+        log.push_back(entry);
+        return message.id != IDOK && message.id != IDCANCEL;
+    }
+
+  private:
+    static std::string Name(Notification n) {
+        switch (n) {
+            case Notification::Clicked:
+                return "clicked";
+            case Notification::DoubleClicked:
+                return "dblclk";
+            case Notification::SelChange:
+                return "selchange";
+            case Notification::Update:
+                return "update";
+            case Notification::KillFocus:
+                return "killfocus";
+            case Notification::SetFocus:
+                return "setfocus";
+            case Notification::DeltaPos:
+                return "deltapos";
+            default:
+                return "other";
+        }
+    }
+};
+
+class DialogKitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dlg.Create());
+        dlg.log.clear();
+    }
+    std::vector<std::string> TakeLog() {
+        std::vector<std::string> log;
+        log.swap(dlg.log);
+        return log;
+    }
+
+    TestPlatform platform;
+    KitDialog dlg;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(DialogKitTest, OpensWithFocusOnFirstTabStopAndLastDefaultButton) {
+    EXPECT_EQ(dlg.FocusId(), kDigits);
+    EXPECT_EQ(dlg.DefaultButtonId(), kLastDefault);
+    EXPECT_EQ(dlg.GetDlgItemText(kDigits), "0");  // the default OnInitDialog writes the fields
+}
+
+TEST_F(DialogKitTest, EnterGoesToTheFocusedButtonElseTheDefaultOne) {
+    dlg.MoveFocus(kAnyText);
+    TakeLog();
+    dlg.PressEnter();
+    EXPECT_EQ(TakeLog(), Log{"19:clicked"});
+
+    dlg.MoveFocus(kFirstDefault);
+    dlg.PressEnter();
+    EXPECT_EQ(TakeLog(), (Log{"11:killfocus", "15:clicked"}));
+
+    dlg.EnableControl(kLastDefault, false);
+    dlg.MoveFocus(kDigits);
+    TakeLog();
+    dlg.PressEnter();  // a disabled default button takes nothing
+    EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(DialogKitTest, EscapeCancelsAndOkReadsFirst) {
+    dlg.PasteText(kAnyText, "abc");
+    dlg.Click(IDOK);  // the read fails, so the dialog stays open
+    EXPECT_FALSE(dlg.IsModalEnded());
+    EXPECT_EQ(platform.TakeMessageBoxes().size(), 1u);
+
+    dlg.PressEscape();
+    EXPECT_TRUE(dlg.IsModalEnded());
+    EXPECT_EQ(dlg.ModalResult(), IDCANCEL);
+}
+
+TEST_F(DialogKitTest, DigitsOnlyEditRefusesTypedKeysButTakesPastes) {
+    dlg.TypeText(kDigits, "1a2-3 ");
+    EXPECT_EQ(dlg.GetDlgItemText(kDigits), "123");
+    dlg.PasteText(kDigits, "-5");
+    EXPECT_EQ(dlg.GetDlgItemText(kDigits), "-5");
+    dlg.TypeText(kAnyText, "x-1");
+    EXPECT_EQ(dlg.GetDlgItemText(kAnyText), "x-1");
+    EXPECT_EQ(TakeLog(),
+              (Log{"10:update", "10:update", "10:killfocus", "11:setfocus", "11:update"}));
+}
+
+TEST_F(DialogKitTest, UserActionsOnDisabledControlsDoNothing) {
+    dlg.EnableControl(kDigits, false);
+    dlg.EnableControl(kTick, false);
+    dlg.TypeText(kDigits, "7");
+    dlg.Click(kTick);
+    EXPECT_EQ(dlg.GetDlgItemText(kDigits), "0");
+    EXPECT_EQ(dlg.FindControl(kTick)->check, 0);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(DialogKitTest, AutomaticCheckBoxTicksBeforeItNotifies) {
+    dlg.Click(kTick);
+    dlg.Click(kTick);
+    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "14:clicked check=1", "14:clicked check=0"}));
+}
+
+TEST_F(DialogKitTest, SortedDropDownListNotifiesOnlyOnChange) {
+    EXPECT_EQ(dlg.FindControl(kCombo)->rows, (std::vector<std::string>{"Apple", "banana", "pear"}));
+    dlg.SelectEntry(kCombo, 2);
+    dlg.SelectEntry(kCombo, 2);
+    dlg.SelectEntry(kCombo, 3);
+    EXPECT_EQ(dlg.FindControl(kCombo)->curSel, 2);
+    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "16:selchange"}));
+}
+
+TEST_F(DialogKitTest, SpinAsksBeforeItMovesAndWritesItsBuddy) {
+    dlg.m_spin.SetRange(1, 3);
+    dlg.m_spin.SetPos(2);
+    EXPECT_EQ(dlg.GetDlgItemText(kBuddy), "2");
+
+    dlg.spinAnswer = 1;  // refused: stays
+    dlg.StepSpin(kSpin, +1);
+    EXPECT_EQ(dlg.m_spin.GetPos(), 2);
+
+    dlg.spinAnswer = 0;
+    dlg.StepSpin(kSpin, +1);
+    dlg.StepSpin(kSpin, +1);  // asks at the end too, but stays within the range
+    EXPECT_EQ(dlg.m_spin.GetPos(), 3);
+    EXPECT_EQ(dlg.GetDlgItemText(kBuddy), "3");
+    EXPECT_EQ(TakeLog(), (Log{"13:deltapos pos=2 delta=1", "13:deltapos pos=2 delta=1",
+                              "13:deltapos pos=3 delta=1"}));
+}
+
+TEST_F(DialogKitTest, ListBoxesSelectNotifyAndScrollWithinTheirLength) {
+    for (int i = 0; i < 30; ++i) {
+        dlg.m_list.AddString("row " + std::to_string(i));
+    }
+    TakeLog();
+    dlg.DoubleClickRow(kList, 4);
+    EXPECT_EQ(dlg.m_list.GetCurSel(), 4);
+    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "17:selchange", "17:dblclk"}));
+    dlg.DoubleClickRow(kList, -1);  // below the last row: the selection stays
+    EXPECT_EQ(dlg.m_list.GetCurSel(), 4);
+    EXPECT_EQ(TakeLog(), Log{"17:dblclk"});
+
+    // 83 dialog units show ten rows, so row 20 is the last that can be on top.
+    EXPECT_EQ(dlg.FindControl(kList)->VisibleRows(), 10);
+    dlg.m_list.SetTopIndex(3);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), 3);
+    dlg.m_list.SetTopIndex(28);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), 20);
+
+    // A list without selection keeps none.
+    dlg.FindControl(kLogList)->rows = {"a", "b"};
+    dlg.ClickRow(kLogList, 1);
+    EXPECT_EQ(dlg.FindControl(kLogList)->curSel, -1);
+}
+
+TEST_F(DialogKitTest, TabVisitsEnabledTabStopsInTemplateOrderAndSelectsEditText) {
+    dlg.EnableControl(kTick, false);
+    dlg.PasteText(kAnyText, "42");
+    dlg.MoveFocus(kDigits);
+    std::vector<int> visited;
+    for (int i = 0; i < 7; ++i) {
+        dlg.PressTab();
+        visited.push_back(dlg.FocusId());
+    }
+    EXPECT_EQ(visited, (std::vector<int>{kAnyText, kFirstDefault, kCombo, kList, kLastDefault, IDOK,
+                                         kDigits}));
+    dlg.PressTab(true);
+    dlg.PressTab(true);
+    EXPECT_EQ(dlg.FocusId(), kLastDefault);
+    dlg.MoveFocus(kDigits);
+    dlg.PressTab();
+    const Control& edit = *dlg.FindControl(kAnyText);
+    EXPECT_EQ(edit.selStart, 0);
+    EXPECT_EQ(edit.selEnd, 2);
+}
+
+TEST_F(DialogKitTest, WriteDropsTheUpdatesItCausesButOtherWritesNotify) {
+    dlg.m_nDigits = 77;
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(dlg.GetDlgItemText(kDigits), "77");
+    EXPECT_TRUE(TakeLog().empty());
+
+    dlg.SetDlgItemText(kDigits, "78");
+    dlg.SetDlgItemText(kDigits, "78");  // no change, no notice
+    EXPECT_EQ(TakeLog(), Log{"10:update"});
+}
+
+TEST_F(DialogKitTest, ReadStopsAtFirstFailureSelectsTheEditAndKeepsEarlierValues) {
+    dlg.PasteText(kDigits, "12");
+    dlg.PasteText(kAnyText, "oops");
+    dlg.Click(kTick);
+    TakeLog();
+    ASSERT_EQ(dlg.FocusId(), kTick);
+
+    EXPECT_FALSE(dlg.UpdateData(TRUE));
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Morvane");
+    EXPECT_EQ(boxes[0].text, "Please enter an integer.");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dlg.m_nDigits, 12);  // read before the failure
+    EXPECT_EQ(dlg.m_nChance, 50);  // the failing field keeps its value
+    EXPECT_EQ(dlg.m_bTick, 0);     // after it: not read
+    EXPECT_EQ(dlg.FocusId(), kAnyText);
+    const Control& edit = *dlg.FindControl(kAnyText);
+    EXPECT_EQ(edit.selStart, 0);
+    EXPECT_EQ(edit.selEnd, 4);
+    EXPECT_TRUE(TakeLog().empty());  // the focus move's notices were dropped
+}
+
+TEST_F(DialogKitTest, RangeCheckFailsAfterStoringTheValue) {
+    const struct {
+        const char* text;
+        int stored;
+        bool ok;
+    } cases[] = {{"0", 0, false}, {"1", 1, true}, {"100", 100, true}, {"101", 101, false}};
+    for (const auto& c : cases) {
+        dlg.PasteText(kAnyText, c.text);
+        EXPECT_EQ(dlg.UpdateData(TRUE) != FALSE, c.ok) << c.text;
+        EXPECT_EQ(dlg.m_nChance, c.stored) << c.text;
+        const auto boxes = platform.TakeMessageBoxes();
+        if (c.ok) {
+            EXPECT_TRUE(boxes.empty()) << c.text;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.text;
+            EXPECT_EQ(boxes[0].text, "Please enter an integer between 1 and 100.");
+        }
+    }
+    // Writing an out-of-range value shows no message.
+    dlg.m_nChance = 500;
+    EXPECT_TRUE(dlg.UpdateData(FALSE));
+    EXPECT_EQ(dlg.GetDlgItemText(kAnyText), "500");
+}
+
+TEST_F(DialogKitTest, FlagWriteResetsValuesOutsideTheCheckStates) {
+    for (const auto& [value, shown] : {std::pair{1, 1}, {2, 2}, {3, 0}, {-1, 0}}) {
+        dlg.m_bTick = value;
+        dlg.UpdateData(FALSE);
+        EXPECT_EQ(dlg.FindControl(kTick)->check, shown) << value;
+        EXPECT_EQ(dlg.m_bTick, shown) << value;
+    }
+}
+
+// A modeless window that frees itself once its window is gone.
+class SelfFreeingPopup : public KitDialog {
+  public:
+    SelfFreeingPopup(CDialog* owner, std::vector<std::string>& events)
+        : KitDialog(owner), m_events(events) {}
+    ~SelfFreeingPopup() override { m_events.push_back("freed"); }
+
+  protected:
+    void PostNcDestroy() override {
+        m_events.push_back("post-nc-destroy");
+        delete this;
+    }
+
+  private:
+    std::vector<std::string>& m_events;
+};
+
+TEST_F(DialogKitTest, OwnedPopupsGoBeforeTheirOwnerAndAreFreedOnce) {
+    std::vector<std::string> events;
+    auto* first = new SelfFreeingPopup(&dlg, events);
+    auto* second = new SelfFreeingPopup(&dlg, events);
+    ASSERT_TRUE(first->Create());
+    ASSERT_TRUE(second->Create());
+
+    first->DestroyWindow();  // closed by the user: gone from its owner's list
+    EXPECT_EQ(events, (std::vector<std::string>{"post-nc-destroy", "freed"}));
+
+    dlg.DestroyWindow();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"post-nc-destroy", "freed", "post-nc-destroy", "freed"}));
+    EXPECT_FALSE(dlg.HasWindow());
+}
+
+TEST_F(DialogKitTest, ModalRunReturnsTheEndCodeAndBlocksItsOwner) {
+    bool ownerTookInput = true;
+    platform.WhenModal(900, [&](CDialog& modal) {
+        dlg.Click(kTick);
+        ownerTookInput = dlg.FindControl(kTick)->check != 0;
+        modal.Click(kFirstDefault);
+        modal.EndDialog(42);
+    });
+    KitDialog modal(&dlg);
+    EXPECT_EQ(modal.DoModal(), 42);
+    EXPECT_FALSE(ownerTookInput);
+    EXPECT_FALSE(modal.HasWindow());
+    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{900});
+}
+
+TEST(TestPlatformTest, UnexpectedModalDialogOrMessageBoxFailsTheTestWithItsText) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestPlatform platform;
+            KitDialog modal;
+            modal.DoModal();
+        },
+        "modal dialog 900 (\"Kit\") opened without a script");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestPlatform platform;
+            AfxMessageBox("Something odd.", MessageIcon::Stop);
+        },
+        "message box not expected by the test (stop): Something odd.");
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ui/Template.h"
+
+// The state of one control. The kit holds it and is the single source of truth: the view
+// mirrors it, tests read it directly.
+struct Control {
+    explicit Control(const ControlTemplate& t);
+
+    const ControlTemplate* tmpl;
+    int id;
+    ControlKind kind;
+    std::uint32_t style;
+
+    std::string text;  // edit, static, button caption
+    bool enabled = true;
+    int check = 0;  // check box: 0 clear, 1 ticked, 2 indeterminate
+
+    // Edit: selected text range (start, end) in characters.
+    int selStart = 0;
+    int selEnd = 0;
+
+    // Drop-down list and list box.
+    std::vector<std::string> rows;
+    int curSel = -1;
+    int topRow = 0;
+    std::vector<int> tabStops;  // list box, in dialog units
+
+    // Spin.
+    int lower = 0;
+    int upper = 100;
+    int pos = 0;
+    int buddyIndex = -1;  // index of the buddy control in the dialog, or -1
+
+    bool Has(Style s) const { return (style & s) != 0; }
+    bool IsEdit() const { return kind == ControlKind::Edit; }
+    bool TakesFocus() const;
+    // Rows a list box shows at once, from its height in dialog units and one row per
+    // line of the dialog font (a row is as high as 8 dialog units).
+    int VisibleRows() const;
+};

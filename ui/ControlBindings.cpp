@@ -1,0 +1,141 @@
+#include "ui/ControlBindings.h"
+
+#include <algorithm>
+
+#include "ui/Dialog.h"
+
+void CWndBinding::Attach(CDialog* dialog, int id) {
+    m_pDialog = dialog;
+    m_id = id;
+}
+
+Control* CWndBinding::Target() const {
+    if (m_pDialog == nullptr || !m_pDialog->HasWindow()) {
+        return nullptr;
+    }
+    return m_pDialog->FindControl(m_id);
+}
+
+void CWndBinding::Changed() const {
+    m_pDialog->ControlChanged(m_pDialog->IndexOf(m_id));
+}
+
+// ---- CListBox ----
+
+int CListBox::AddString(const std::string& text) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return -1;
+    }
+    c->rows.push_back(text);
+    Changed();
+    return static_cast<int>(c->rows.size()) - 1;
+}
+
+void CListBox::ResetContent() {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    c->rows.clear();
+    c->curSel = -1;
+    c->topRow = 0;
+    Changed();
+}
+
+int CListBox::GetCount() const {
+    const Control* c = Target();
+    return c == nullptr ? 0 : static_cast<int>(c->rows.size());
+}
+
+int CListBox::GetCurSel() const {
+    const Control* c = Target();
+    return c == nullptr ? -1 : c->curSel;
+}
+
+std::string CListBox::GetText(int index) const {
+    const Control* c = Target();
+    if (c == nullptr || index < 0 || index >= static_cast<int>(c->rows.size())) {
+        return {};
+    }
+    return c->rows[index];
+}
+
+BOOL CListBox::SetTabStops(const std::vector<int>& stops) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return FALSE;
+    }
+    c->tabStops = stops;
+    Changed();
+    return TRUE;
+}
+
+int CListBox::SetTopIndex(int index) {
+    Control* c = Target();
+    const int count = c == nullptr ? 0 : static_cast<int>(c->rows.size());
+    if (index < 0 || index >= count) {
+        return -1;
+    }
+    // The list scrolls only as far as its length allows.
+    const int lastTop = std::max(0, count - c->VisibleRows());
+    c->topRow = std::min(index, lastTop);
+    Changed();
+    return 0;
+}
+
+int CListBox::GetTopIndex() const {
+    const Control* c = Target();
+    return c == nullptr ? 0 : c->topRow;
+}
+
+// ---- CComboBox ----
+
+int CComboBox::GetCurSel() const {
+    const Control* c = Target();
+    return c == nullptr ? -1 : c->curSel;
+}
+
+int CComboBox::SetCurSel(int index) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return -1;
+    }
+    c->curSel = index >= 0 && index < static_cast<int>(c->rows.size()) ? index : -1;
+    Changed();
+    return c->curSel;
+}
+
+int CComboBox::GetCount() const {
+    const Control* c = Target();
+    return c == nullptr ? 0 : static_cast<int>(c->rows.size());
+}
+
+// ---- CSpinButtonCtrl ----
+
+void CSpinButtonCtrl::SetRange(int lower, int upper) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    c->lower = lower;
+    c->upper = upper;
+    Changed();
+}
+
+int CSpinButtonCtrl::SetPos(int pos) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return 0;
+    }
+    const int old = c->pos;
+    const int low = std::min(c->lower, c->upper);
+    const int high = std::max(c->lower, c->upper);
+    Dialog()->SetSpinPosition(Dialog()->IndexOf(GetDlgCtrlID()), std::clamp(pos, low, high));
+    return old;
+}
+
+int CSpinButtonCtrl::GetPos() const {
+    const Control* c = Target();
+    return c == nullptr ? 0 : c->pos;
+}

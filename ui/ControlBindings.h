@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/Types.h"
+
+class CDialog;
+
+// A member object that stands for one control of a dialog once the exchange has attached
+// it. Before that, and after the window is gone, its operations do nothing.
+class CWndBinding {
+  public:
+    bool IsAttached() const { return m_pDialog != nullptr; }
+    void Attach(CDialog* dialog, int id);
+    void Detach() { m_pDialog = nullptr; }
+    int GetDlgCtrlID() const { return m_id; }
+
+  protected:
+    Control* Target() const;
+    CDialog* Dialog() const { return m_pDialog; }
+    void Changed() const;
+
+  private:
+    CDialog* m_pDialog = nullptr;
+    int m_id = 0;
+};
+
+class CListBox : public CWndBinding {
+  public:
+    int AddString(const std::string& text);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    std::string GetText(int index) const;
+    BOOL SetTabStops(const std::vector<int>& stops);
+    int SetTopIndex(int index);
+    int GetTopIndex() const;
+};
+
+class CComboBox : public CWndBinding {
+  public:
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int GetCount() const;
+};
+
+class CSpinButtonCtrl : public CWndBinding {
+  public:
+    void SetRange(int lower, int upper);
+    int SetPos(int pos);
+    int GetPos() const;
+};

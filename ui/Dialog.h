@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/Menu.h"
+#include "ui/Platform.h"
+#include "ui/Template.h"
+#include "ui/Types.h"
+
+class CDataExchange;
+
+// One message to a dialog: a control's notification or a window message.
+struct Message {
+    int id = kWindowMessage;
+    Notification code = Notification::Clicked;
+    NMUPDOWN* updown = nullptr;  // DeltaPos
+    LRESULT* result = nullptr;   // DeltaPos: non-zero stops the spin
+    UINT command = 0;            // SysCommand
+    LPARAM lParam = 0;           // SysCommand
+    HICON* icon = nullptr;       // QueryDragIcon
+};
+
+// A dialog made from a template: modal (DoModal) or modeless (Create, DestroyWindow,
+// PostNcDestroy). It holds the state of its controls, runs the data exchange, routes
+// notifications through the message map and offers the user's actions as calls, which the
+// view and the tests use alike.
+class CDialog {
+  public:
+    CDialog(const DialogTemplate& dialogTemplate, CDialog* parent);
+    virtual ~CDialog();
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Lifetime.
+    int DoModal();
+    BOOL Create();
+    BOOL DestroyWindow();
+    void EndDialog(int result);
+    bool HasWindow() const { return m_hasWindow; }
+    bool IsModalEnded() const { return m_modalEnded; }
+    int ModalResult() const { return m_modalResult; }
+    void ShowWindow(bool visible);
+    bool IsWindowVisible() const { return m_visible; }
+    void SetActiveWindow();
+    bool IsIconic() const;
+
+    // Data exchange: TRUE reads the controls into the fields, FALSE writes the fields.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    bool IsExchangeRunning() const { return m_exchangeDepth > 0; }
+
+    // Controls.
+    const DialogTemplate& Template() const { return m_template; }
+    const std::vector<Control>& Controls() const { return m_controls; }
+    int IndexOf(int id) const;  // -1 when there is no such control
+    const Control* FindControl(int id) const;
+    Control* FindControl(int id);
+    void EnableControl(int id, bool enable);
+    bool IsControlEnabled(int id) const;
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
+    int FocusId() const;
+    int DefaultButtonId() const { return m_defaultButtonId; }
+    void GotoDlgCtrl(int id);  // focus to a control and, for an edit, select its text
+
+    // Window.
+    const std::string& GetWindowText() const { return m_title; }
+    void SetWindowText(const std::string& title);
+    void SetIcon(HICON icon, BOOL big);
+    HICON GetIcon(BOOL big) const { return big ? m_bigIcon : m_smallIcon; }
+    CMenu* GetSystemMenu(BOOL revert);
+    CDialog* GetParent() const { return m_pParentWnd; }
+    int MessageBox(const std::string& text, MessageIcon icon);
+
+    // The user's actions. Each applies the control's own rules, then notifies the dialog.
+    // They do nothing on a closed window, a missing or disabled control, or while a modal
+    // dialog owned by this one is open.
+    void TypeText(int id, std::string_view typed);    // select all, then type these keys
+    void PasteText(int id, std::string_view pasted);  // select all, then paste
+    void EditText(int id, const std::string& text);   // the edit now holds this text
+    void Click(int id);
+    void SelectEntry(int id, int index);
+    void StepSpin(int id, int delta);
+    void MoveFocus(int id);
+    void PressTab(bool backwards = false);
+    void ClickRow(int id, int row);
+    void DoubleClickRow(int id, int row);
+    void PressEnter();
+    void PressEscape();
+    void PressCloseBox();
+    void ChooseSystemCommand(UINT command);
+    bool AcceptsInput() const;
+
+    // Sends a message through the message map; control notifications are dropped while
+    // an exchange runs.
+    void SendNotification(Message& message);
+    void Notify(int id, Notification code);
+
+    // For the control bindings: the view of a changed control is told.
+    void ControlChanged(int index);
+    void SetSpinPosition(int index, int pos);
+    Control& ControlAt(int index) { return m_controls[index]; }
+    DialogView* View() const { return m_view.get(); }
+
+  protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void PostNcDestroy() {}
+    // The message map of a derived dialog; true when it handled the message.
+    virtual bool OnMessage(Message& message);
+    void DefaultSysCommand(UINT command);
+    void OnSysCommand(UINT command, LPARAM lParam);
+
+  private:
+    bool CreateWindowFromTemplate();
+    void DestroyWindowOnly();
+    Control* ActiveControl(int id);
+    void SetFocusIndex(int index, bool selectAll);
+    void ApplyUserText(Control& control, std::string text);
+
+    const DialogTemplate& m_template;
+    CDialog* m_pParentWnd;
+    CDialog* m_pOwner = nullptr;
+    std::vector<CDialog*> m_ownedPopups;
+    std::vector<Control> m_controls;
+    std::unique_ptr<DialogView> m_view;
+    std::string m_title;
+    CMenu m_systemMenu;
+    HICON m_bigIcon = 0;
+    HICON m_smallIcon = 0;
+    int m_focusIndex = -1;
+    int m_defaultButtonId = 0;
+    int m_exchangeDepth = 0;
+    int m_openModalChildren = 0;
+    bool m_hasWindow = false;
+    bool m_visible = false;
+    bool m_modalEnded = false;
+    int m_modalResult = -1;
+};
+
+// The application's main window, the owner of dialogs made without a parent.
+CDialog* AfxGetMainWnd();
+
+// A message box captioned with the program's name, with an OK button and one icon.
+int AfxMessageBox(const std::string& text, MessageIcon icon);

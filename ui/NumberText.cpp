@@ -1,0 +1,89 @@
+#include "ui/NumberText.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Length in bytes of the first `count` characters of UTF-8 text, so a cut never splits a
+// character in two.
+std::size_t PrefixOfCharacters(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size() && seen < count; ++seen) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+            ++i;
+        }
+    }
+    return i;
+}
+
+// Converts like strtol on a 32-bit long; `end` receives the position after the last digit
+// used, or 0 when no digits were found.
+int ConvertLong(std::string_view text, std::size_t& end) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t firstDigit = i;
+    std::int64_t magnitude = 0;
+    constexpr std::int64_t kCap = std::int64_t{INT_MAX} + 1;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > kCap) {
+            magnitude = kCap;  // saturate; further digits cannot bring it back
+        }
+        ++i;
+    }
+    if (i == firstDigit) {
+        end = 0;
+        return 0;
+    }
+    end = i;
+    if (negative) {
+        return magnitude >= kCap ? INT_MIN : static_cast<int>(-magnitude);
+    }
+    return magnitude >= kCap ? INT_MAX : static_cast<int>(magnitude);
+}
+
+}  // namespace
+
+int TextToInt(std::string_view text) {
+    std::size_t end = 0;
+    return ConvertLong(text, end);
+}
+
+std::optional<int> ParseDialogInt(std::string_view text) {
+    text = text.substr(0, PrefixOfCharacters(text, 31));
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    const std::string_view rest = text.substr(i);
+    std::size_t end = 0;
+    const int value = ConvertLong(rest, end);
+    if (value == 0 && (rest.empty() || rest.front() != '0')) {
+        return std::nullopt;
+    }
+    while (end < rest.size() && IsBlank(rest[end])) {
+        ++end;
+    }
+    if (end != rest.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string FormatInt(int value) {
+    return std::to_string(value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the program turns texts into integers and integers into texts.
+
+// The standard decimal text-to-integer conversion: leading white space skipped, an optional
+// sign, then the digits up to the first other character. Text without leading digits gives 0.
+// A value beyond the 32-bit range gives the nearest limit.
+int TextToInt(std::string_view text);
+
+// The main form's reading of an int edit: at most the first 31 characters are looked at;
+// spaces and tabs are skipped, a signed decimal number is converted (clamped to the 32-bit
+// range), and only spaces and tabs may follow it. A result of 0 counts only when the number's
+// first character is "0", so "", "-", "-0" and "+0" fail. Returns nothing on failure.
+std::optional<int> ParseDialogInt(std::string_view text);
+
+// "%d".
+std::string FormatInt(int value);

@@ -1,0 +1,22 @@
+#include "ui/WinApp.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+void AfxEnableControlContainer() {}
+void Enable3dControls() {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Types.h"
+
+class CDialog;
+
+// The application object: one global instance, constructed before start-up. Start-up calls
+// its InitInstance; when that returns FALSE no message loop runs and the program ends.
+class CWinApp {
+  public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance() { return FALSE; }
+    // The default Help command; this program ships no help file, so the main window's own
+    // help comes from the window instead (see the main form).
+    virtual void OnHelp() {}
+
+    CDialog* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+// Containers for embedded controls and three-dimensional control drawing: the view always
+// has both, so these only record the request.
+void AfxEnableControlContainer();
+void Enable3dControls();

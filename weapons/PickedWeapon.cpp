@@ -1,0 +1,3 @@
+#include "weapons/PickedWeapon.h"
+
+PickedWeapon g_pickedWeapon;
