@@ -18,3 +18,10 @@ BOOL CMorvaneApp::InitInstance() {
     // The form has closed: no message loop follows, and the program ends.
     return FALSE;
 }
+
+void CMorvaneApp::OnHelp() {
+    if (auto* form = dynamic_cast<CMorvaneDlg*>(m_pMainWnd);
+        form != nullptr && form->AcceptsInput()) {
+        form->OnReadMe();
+    }
+}

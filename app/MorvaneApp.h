@@ -7,6 +7,8 @@ class CMorvaneApp : public CWinApp {
     CMorvaneApp() = default;
     ~CMorvaneApp() override;
     BOOL InitInstance() override;
+    // There is no help file: the Help key opens the Read Me window instead.
+    void OnHelp() override;
 };
 
 // The one application object.

@@ -73,3 +73,24 @@ constexpr int IDC_EMAIL = 1072;
 std::string LoadResourceString(int id);
 // The author's address, a setting of the build.
 const std::string& ContactAddress();
+
+// Simulation window.
+constexpr int IDC_LOG = 1047;
+constexpr int IDC_TOTAL_DAMAGE = 1058;
+constexpr int IDC_PRIMARY_DAMAGE = 1059;
+constexpr int IDC_NUMBER_OF_ATTACKS = 1060;
+constexpr int IDC_PRIMARY_DA_DAMAGE = 1062;
+constexpr int IDC_SECONDARY_DAMAGE = 1063;
+constexpr int IDC_SECONDARY_DA_DAMAGE = 1064;
+
+// Weapon picker.
+constexpr int IDC_WEAPON_LIST = 1064;
+constexpr int IDC_JUMP_1H_SLASH = 1071;
+constexpr int IDC_JUMP_2H_SLASH = 1072;
+constexpr int IDC_JUMP_PIERCING = 1073;
+constexpr int IDC_JUMP_1H_BLUNT = 1074;
+constexpr int IDC_JUMP_2H_BLUNT = 1075;
+constexpr int IDC_JUMP_BOWS = 1076;
+
+// Read Me window.
+constexpr int IDC_README_LIST = 1062;

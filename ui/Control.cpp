@@ -23,3 +23,14 @@ int Control::VisibleRows() const {
     const int heightPx = tmpl->h * 13 / 8 - 2;
     return std::max(1, heightPx / 13);
 }
+
+int Control::RowCount() const {
+    return rowSource ? rowSource->Count() : static_cast<int>(rows.size());
+}
+
+std::string Control::RowText(int index) const {
+    if (index < 0 || index >= RowCount()) {
+        return {};
+    }
+    return rowSource ? rowSource->Row(index) : rows[static_cast<std::size_t>(index)];
+}

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/Template.h"
+
+// Rows that a list box reads only when it shows them, so a list of millions of rows costs
+// only what its owner keeps.
+class ListRows {
+  public:
+    virtual ~ListRows() = default;
+    virtual int Count() const = 0;
+    virtual std::string Row(int index) const = 0;
+};
 
 // The state of one control. The kit holds it and is the single source of truth: the view
 // mirrors it, tests read it directly.
@@ -24,8 +34,9 @@ struct Control {
     int selStart = 0;
     int selEnd = 0;
 
-    // Drop-down list and list box.
+    // Drop-down list and list box: the rows added one by one, or a source of rows.
     std::vector<std::string> rows;
+    std::shared_ptr<const ListRows> rowSource;
     int curSel = -1;
     int topRow = 0;
     std::vector<int> tabStops;  // list box, in dialog units
@@ -37,6 +48,8 @@ struct Control {
     int buddyIndex = -1;  // index of the buddy control in the dialog, or -1
 
     bool Has(Style s) const { return (style & s) != 0; }
+    int RowCount() const;
+    std::string RowText(int index) const;  // empty outside the rows
     bool IsEdit() const { return kind == ControlKind::Edit; }
     bool TakesFocus() const;
     // Rows a list box shows at once, from its height in dialog units and one row per

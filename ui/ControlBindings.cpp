@@ -27,6 +27,12 @@ int CListBox::AddString(const std::string& text) {
     if (c == nullptr) {
         return -1;
     }
+    if (c->rowSource) {  // from now on the rows are kept here
+        for (int i = 0; i < c->rowSource->Count(); ++i) {
+            c->rows.push_back(c->rowSource->Row(i));
+        }
+        c->rowSource.reset();
+    }
     c->rows.push_back(text);
     Changed();
     return static_cast<int>(c->rows.size()) - 1;
@@ -38,6 +44,19 @@ void CListBox::ResetContent() {
         return;
     }
     c->rows.clear();
+    c->rowSource.reset();
+    c->curSel = -1;
+    c->topRow = 0;
+    Changed();
+}
+
+void CListBox::SetRows(std::shared_ptr<const ListRows> rows) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    c->rows.clear();
+    c->rowSource = std::move(rows);
     c->curSel = -1;
     c->topRow = 0;
     Changed();
@@ -45,7 +64,7 @@ void CListBox::ResetContent() {
 
 int CListBox::GetCount() const {
     const Control* c = Target();
-    return c == nullptr ? 0 : static_cast<int>(c->rows.size());
+    return c == nullptr ? 0 : c->RowCount();
 }
 
 int CListBox::GetCurSel() const {
@@ -55,10 +74,7 @@ int CListBox::GetCurSel() const {
 
 std::string CListBox::GetText(int index) const {
     const Control* c = Target();
-    if (c == nullptr || index < 0 || index >= static_cast<int>(c->rows.size())) {
-        return {};
-    }
-    return c->rows[index];
+    return c == nullptr ? std::string() : c->RowText(index);
 }
 
 BOOL CListBox::SetTabStops(const std::vector<int>& stops) {
@@ -73,7 +89,7 @@ BOOL CListBox::SetTabStops(const std::vector<int>& stops) {
 
 int CListBox::SetTopIndex(int index) {
     Control* c = Target();
-    const int count = c == nullptr ? 0 : static_cast<int>(c->rows.size());
+    const int count = c == nullptr ? 0 : c->RowCount();
     if (index < 0 || index >= count) {
         return -1;
     }

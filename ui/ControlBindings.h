@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class CWndBinding {
 class CListBox : public CWndBinding {
   public:
     int AddString(const std::string& text);
+    // Replaces the rows by a source that is read as rows are shown.
+    void SetRows(std::shared_ptr<const ListRows> rows);
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;

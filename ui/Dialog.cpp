@@ -589,8 +589,7 @@ void CDialog::ClickRow(int id, int row) {
         }
     }
     Control& list = m_controls[index];
-    if (list.Has(kNoSelection) || row < 0 || row >= static_cast<int>(list.rows.size()) ||
-        row == list.curSel) {
+    if (list.Has(kNoSelection) || row < 0 || row >= list.RowCount() || row == list.curSel) {
         return;
     }
     list.curSel = row;
@@ -647,4 +646,17 @@ void CDialog::ChooseSystemCommand(UINT command) {
     message.code = Notification::SysCommand;
     message.command = command;
     SendNotification(message);
+}
+
+void CDialog::PressHelp() {
+    if (!AcceptsInput()) {
+        return;
+    }
+    Message message;
+    message.code = Notification::Help;
+    if (!OnMessage(message)) {
+        if (CWinApp* app = AfxGetApp()) {
+            app->OnHelp();
+        }
+    }
 }

@@ -92,6 +92,7 @@ class CDialog {
     void PressEscape();
     void PressCloseBox();
     void ChooseSystemCommand(UINT command);
+    void PressHelp();  // F1: the window's own help, else the application's
     bool AcceptsInput() const;
 
     // Sends a message through the message map; control notifications are dropped while

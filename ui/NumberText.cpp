@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -86,4 +88,67 @@ std::optional<int> ParseDialogInt(std::string_view text) {
 
 std::string FormatInt(int value) {
     return std::to_string(value);
+}
+
+namespace {
+
+std::string PrintFixed(double value, int decimals) {
+    char small[64];
+    const int length = std::snprintf(small, sizeof small, "%.*f", decimals, value);
+    if (length >= 0 && length < static_cast<int>(sizeof small)) {
+        return std::string(small, static_cast<std::size_t>(length));
+    }
+    std::string large(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(large.data(), large.size(), "%.*f", decimals, value);
+    large.resize(static_cast<std::size_t>(length));
+    return large;
+}
+
+// Adds one unit in the last place to a plain decimal text, keeping its sign.
+std::string AddLastPlaceUnit(std::string text) {
+    const std::size_t firstDigit = !text.empty() && text[0] == '-' ? 1 : 0;
+    for (std::size_t i = text.size(); i > firstDigit; --i) {
+        char& ch = text[i - 1];
+        if (ch == '.') {
+            continue;
+        }
+        if (ch != '9') {
+            ++ch;
+            return text;
+        }
+        ch = '0';
+    }
+    // Every digit was a 9: the carry makes a new leading 1.
+    std::string carried;
+    carried.reserve(text.size() + 1);
+    carried.append(text, 0, firstDigit);
+    carried.push_back('1');
+    carried.append(text, firstDigit, std::string::npos);
+    return carried;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return PrintFixed(value, decimals);
+    }
+    // A tie is a value whose exact decimal expansion ends with a 5 right after the last
+    // shown digit. glibc prints exact expansions, so 1100 places show every digit a double
+    // can have after the point.
+    const std::string oneMore = PrintFixed(value, decimals + 1);
+    if (oneMore.back() != '5') {
+        return PrintFixed(value, decimals);  // not a tie: printf rounds it correctly
+    }
+    const std::string exact = PrintFixed(value, decimals + 1 + 1100);
+    const std::size_t tieEnd = oneMore.size();
+    if (exact.compare(0, tieEnd, oneMore) != 0 ||
+        exact.find_first_not_of('0', tieEnd) != std::string::npos) {
+        return PrintFixed(value, decimals);
+    }
+    std::string shown = oneMore.substr(0, tieEnd - 1);
+    if (decimals == 0 && !shown.empty() && shown.back() == '.') {
+        shown.pop_back();
+    }
+    return AddLastPlaceUnit(shown);
 }

@@ -19,3 +19,8 @@ std::optional<int> ParseDialogInt(std::string_view text);
 
 // "%d".
 std::string FormatInt(int value);
+
+// printf's "%.Nf", except that an exact tie rounds away from zero: 0.15625 with four
+// decimals is "0.1563" (glibc alone gives "0.1562"). Every fixed-point number the program
+// shows goes through here.
+std::string FormatFixed(double value, int decimals);

@@ -42,6 +42,10 @@ class Platform {
     virtual bool OpenUrl(const std::string& url) = 0;
     // The calendar time in whole seconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t CalendarTimeSeconds() const = 0;
+    // The folder the program file is in; empty when unknown.
+    virtual std::string ProgramDirectory() const { return {}; }
+    // The folder the installation keeps the program's data in; empty when unknown.
+    virtual std::string DataDirectory() const { return {}; }
 };
 
 // The platform in use; set once by main() or a test fixture.

@@ -36,6 +36,7 @@ enum class Notification {
     SysCommand,     // window: a system-menu command
     Paint,          // window: paint request
     QueryDragIcon,  // window: icon to show while the minimised window is dragged
+    Help,           // window: the Help key
 };
 
 enum class MessageIcon { Stop, Exclamation, Information };

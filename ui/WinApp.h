@@ -14,8 +14,7 @@ class CWinApp {
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance() { return FALSE; }
-    // The default Help command; this program ships no help file, so the main window's own
-    // help comes from the window instead (see the main form).
+    // The Help command, for the Help key on a window that has no help of its own.
     virtual void OnHelp() {}
 
     CDialog* m_pMainWnd = nullptr;

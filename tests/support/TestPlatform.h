@@ -25,6 +25,8 @@ class TestPlatform : public Platform {
     ~TestPlatform() override;
 
     std::string ProgramName() const override { return "Morvane"; }
+    std::string ProgramDirectory() const override { return programDirectory; }
+    std::string DataDirectory() const override { return dataDirectory; }
     void ShowMessageBox(const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }
@@ -43,6 +45,8 @@ class TestPlatform : public Platform {
     std::vector<std::string> openedUrls;
     bool openUrlResult = false;
     std::int64_t now = 1'000'000'000;
+    std::string programDirectory;
+    std::string dataDirectory;
 
   private:
     std::vector<Box> m_boxes;

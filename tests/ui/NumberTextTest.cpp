@@ -63,3 +63,37 @@ TEST(FormatIntTest, WritesDecimal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatFixedTest, RoundsExactTiesAwayFromZeroAndEverythingElseAsPrintf) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.15625, 4, "0.1563"},
+        {0.21875, 4, "0.2188"},
+        {-0.15625, 4, "-0.1563"},
+        {-0.5, 4, "-0.5000"},
+        {1.0 / 3.0, 4, "0.3333"},
+        {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.25, 1, "0.3"},
+        {0.35, 1, "0.3"},  // 0.35 is 0.34999... in binary: not a tie
+        // Not exactly representable, so no tie: both lie a little above the half.
+        {9.99995, 4, "10.0000"},
+        {-0.00005, 4, "-0.0001"},
+        {9.96875, 4, "9.9688"},
+        {99.5, 0, "100"},
+        {5.3, 1, "5.3"},
+        {120.0, 1, "120.0"},
+        {-0.0, 1, "-0.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+    }
+}
+
+}  // namespace

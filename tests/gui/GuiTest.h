@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Dialog.h"
+#include "ui/qt/QtDialogView.h"
+#include "ui/qt/QtPlatform.h"
+
+class QWidget;
+
+// The platform of the GUI tests: real Qt windows, but message boxes are recorded instead of
+// shown, and a modal dialog that no test closes fails the test instead of waiting for a user.
+class GuiTestPlatform : public QtPlatform {
+  public:
+    struct Box {
+        std::string caption;
+        std::string text;
+        MessageIcon icon;
+    };
+
+    void ShowMessageBox(const std::string& caption, const std::string& text,
+                        MessageIcon icon) override;
+    void RunModalLoop(CDialog& dialog) override;
+    // The boxes shown since the last call, oldest first.
+    std::vector<Box> TakeMessageBoxes();
+
+  private:
+    std::vector<Box> m_boxes;
+};
+
+GuiTestPlatform& TestPlatform();
+
+// Base of every GUI test: a message box the test did not take fails it with its text, and
+// the windows the kit closed are really gone before the next test.
+class GuiTest : public testing::Test {
+  protected:
+    void TearDown() override;
+};
+
+QtDialogView* ViewOf(const CDialog& dialog);
+// The widget of the first control with this id.
+QWidget* WidgetOf(const CDialog& dialog, int id);
+// Runs the dialog modally; `whileOpen` runs inside its modal loop and should end it.
+int RunModal(CDialog& dialog, const std::function<void(QtDialogView&)>& whileOpen);
+// Every widget shows what the kit holds for its control.
+void ExpectViewMirrorsKit(const CDialog& dialog);

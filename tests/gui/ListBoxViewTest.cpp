@@ -1,0 +1,211 @@
+// List boxes on Qt: long lists fill in one step, rows answer clicks and double-clicks, the
+// user's scrolling is the list's top row, and TABs line up at the list's tab stops.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/GuiTest.h"
+#include "ui/ControlBindings.h"
+#include "ui/DataExchange.h"
+
+namespace {
+
+constexpr int kList = 2001;   // selectable, notifies, expands TABs
+constexpr int kQuiet = 2002;  // rows cannot be selected
+
+const DialogTemplate& RowsTemplate() {
+    static const DialogTemplate rows{
+        900,
+        "Rows",
+        kDialogNoStyle,
+        0,
+        0,
+        200,
+        125,
+        "MS Sans Serif",
+        8,
+        {{kList, ControlKind::ListBox, "",
+          kBorder | kTabStop | kVerticalScroll | kAlwaysShowScroll | kNotify | kUseTabStops, 5, 5,
+          190, 80},
+         {kQuiet, ControlKind::ListBox, "", kBorder | kTabStop | kVerticalScroll | kNoSelection, 5,
+          90, 190, 30}},
+        {}};
+    return rows;
+}
+
+class RowsDialog : public CDialog {
+  public:
+    RowsDialog() : CDialog(RowsTemplate(), nullptr) {}
+    CListBox list;
+    CListBox quiet;
+    std::vector<Notification> notices;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, kList, list);
+        DDX_Control(pDX, kQuiet, quiet);
+    }
+    bool OnMessage(Message& message) override {
+        if (message.id == kList) {
+            notices.push_back(message.code);
+        }
+        return false;
+    }
+};
+
+// Rows made on demand, as a long simulation log supplies them.
+class NumberedRows : public ListRows {
+  public:
+    explicit NumberedRows(int count) : m_count(count) {}
+    int Count() const override { return m_count; }
+    std::string Row(int index) const override { return "Line " + std::to_string(index); }
+
+  private:
+    int m_count;
+};
+
+class ListBoxes : public GuiTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dialog.Create());
+        dialog.ShowWindow(true);
+        ASSERT_NE(ViewOf(dialog), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(dialog)->Window()));
+        list = qobject_cast<QAbstractItemView*>(WidgetOf(dialog, kList));
+        quiet = qobject_cast<QAbstractItemView*>(WidgetOf(dialog, kQuiet));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(quiet, nullptr);
+    }
+
+    void Fill(CListBox& box, int rows) {
+        for (int i = 0; i < rows; ++i) {
+            box.AddString("Row " + std::to_string(i));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QPoint RowCentre(QAbstractItemView* view, int row) {
+        return view->visualRect(view->model()->index(row, 0)).center();
+    }
+
+    RowsDialog dialog;
+    QAbstractItemView* list = nullptr;
+    QAbstractItemView* quiet = nullptr;
+};
+
+TEST_F(ListBoxes, AMillionRowsArriveInOneResetAndScrollToTheEnd) {
+    QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+    Fill(dialog.list, 1'000'000);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(list->model()->rowCount(), 1'000'000);
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    ASSERT_EQ(dialog.list.SetTopIndex(999'999), 0);
+    QCoreApplication::processEvents();
+    const QModelIndex last = list->model()->index(999'999, 0);
+    EXPECT_EQ(last.data().toString(), QStringLiteral("Row 999999"));
+    // The kit's top row is the first row shown whole; at the end of the list the last row
+    // sits on the bottom edge.
+    const int top = dialog.list.GetTopIndex();
+    EXPECT_GE(list->visualRect(list->model()->index(top, 0)).top(), 0);
+    EXPECT_LT(list->visualRect(list->model()->index(top - 1, 0)).top(), 0);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last)));
+
+    // A source of rows replaces them all at once as well.
+    dialog.list.SetRows(std::make_shared<NumberedRows>(2'000'000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(list->model()->rowCount(), 2'000'000);
+    EXPECT_EQ(list->model()->index(1'999'999, 0).data().toString(), QStringLiteral("Line 1999999"));
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0);  // a new list starts at its top
+}
+
+TEST_F(ListBoxes, ClicksAndDoubleClicksOnRowsReachTheKit) {
+    Fill(dialog.list, 20);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 3));
+    EXPECT_EQ(dialog.list.GetCurSel(), 3);
+    EXPECT_EQ(dialog.notices, std::vector<Notification>{Notification::SelChange});
+
+    dialog.notices.clear();
+    // A double-click arrives as a click and then a second press that is the double-click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 5));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 5));
+    EXPECT_EQ(dialog.list.GetCurSel(), 5);
+    EXPECT_EQ(dialog.notices,
+              (std::vector<Notification>{Notification::SelChange, Notification::DoubleClicked}));
+    EXPECT_EQ(list->currentIndex().row(), 5);
+
+    Fill(dialog.quiet, 5);
+    QTest::mouseClick(quiet->viewport(), Qt::LeftButton, {}, RowCentre(quiet, 1));
+    EXPECT_EQ(dialog.quiet.GetCurSel(), -1);
+    EXPECT_FALSE(quiet->selectionModel()->hasSelection());
+    ExpectViewMirrorsKit(dialog);
+}
+
+TEST_F(ListBoxes, TheUsersScrollingIsTheTopRow) {
+    Fill(dialog.list, 1000);
+    list->verticalScrollBar()->setValue(500);  // as dragging the scroll box does
+    EXPECT_EQ(dialog.list.GetTopIndex(), 500);
+    // A later change of the list does not throw the view back to an older top row.
+    dialog.list.AddString("one more");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 500);
+}
+
+// The column where the first row's text starts to be drawn.
+int InkStart(const QImage& image, const QRect& row) {
+    const QRgb background = image.pixel(row.right() - 1, row.center().y());
+    for (int x = row.left(); x < row.right(); ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (image.pixel(x, y) != background) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(ListBoxes, TabsLineUpAtTheTabStops) {
+    const QFontMetrics metrics(list->font());
+    const int baseWidth = (metrics.horizontalAdvance(QStringLiteral(
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                               26 +
+                           1) /
+                          2;
+    auto pixels = [&](int units) { return static_cast<int>(std::lround(units * baseWidth / 4.0)); };
+
+    struct Case {
+        std::vector<int> stops;
+        const char* row;
+        int offset;  // dialog units from where a row without TAB starts
+    };
+    const Case cases[] = {
+        {{40, 90}, "\tW", 40},
+        {{40, 90}, "\t\tW", 90},
+        {{30}, "\t\tW", 60},  // one stop repeats
+        {{}, "\tW", 32},      // none: every 32 units
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        dialog.list.ResetContent();
+        dialog.list.SetTabStops(c.stops);
+        dialog.list.AddString("W");
+        dialog.list.AddString(c.row);
+        QCoreApplication::processEvents();
+        const QImage image = list->viewport()->grab().toImage();
+        const int plain = InkStart(image, list->visualRect(list->model()->index(0, 0)));
+        const int tabbed = InkStart(image, list->visualRect(list->model()->index(1, 0)));
+        ASSERT_GE(plain, 0);
+        EXPECT_NEAR(tabbed - plain, pixels(c.offset), 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The parts of the Qt platform the dialogs do not show: message boxes and the program's name.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "gui/GuiTest.h"
+#include "ui/qt/QtPlatform.h"
+
+namespace {
+
+class QtPlatformTest : public GuiTest {};
+
+TEST_F(QtPlatformTest, NamesTheProgramAfterItsFile) {
+    EXPECT_EQ(QtPlatform().ProgramName(), "morvane_gui_tests");
+}
+
+TEST_F(QtPlatformTest, MessageBoxHasTheCaptionTextIconAndOneOkButton) {
+    const std::pair<MessageIcon, QMessageBox::Icon> cases[] = {
+        {MessageIcon::Stop, QMessageBox::Critical},
+        {MessageIcon::Exclamation, QMessageBox::Warning},
+        {MessageIcon::Information, QMessageBox::Information},
+    };
+    for (const auto& [icon, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Morvane"));
+            EXPECT_EQ(box->text(), QStringLiteral("Two lines\nof <b>plain</b> text"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->icon(), expected);
+            ASSERT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        QtPlatform platform;
+        platform.ShowMessageBox("Morvane", "Two lines\nof <b>plain</b> text", icon);
+        EXPECT_TRUE(seen);
+    }
+}
+
+}  // namespace

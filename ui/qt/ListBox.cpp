@@ -1,0 +1,119 @@
+#include "ui/qt/ListBox.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTextOption>
+
+#include "ui/Dialog.h"
+
+// ---- ListBoxModel ----
+
+ListBoxModel::ListBoxModel(const CDialog& dialog, int controlIndex, QObject* parent)
+    : QAbstractListModel(parent), m_dialog(&dialog), m_controlIndex(controlIndex) {}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+    if (m_dialog == nullptr || !index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QVariant();
+    }
+    const Control& list = m_dialog->Controls()[m_controlIndex];
+    // Between a kit change and the next Refresh the kit may hold fewer rows than shown.
+    if (index.row() >= list.RowCount()) {
+        return QVariant();
+    }
+    return QString::fromStdString(list.RowText(index.row()));
+}
+
+bool ListBoxModel::Refresh() {
+    if (m_dialog == nullptr) {
+        return false;
+    }
+    const int count = m_dialog->Controls()[m_controlIndex].RowCount();
+    if (count != m_count) {
+        beginResetModel();
+        m_count = count;
+        endResetModel();
+        return true;
+    }
+    if (m_count > 0) {
+        emit dataChanged(index(0), index(m_count - 1), {Qt::DisplayRole});
+    }
+    return false;
+}
+
+void ListBoxModel::Detach() {
+    beginResetModel();
+    m_dialog = nullptr;
+    m_count = 0;
+    endResetModel();
+}
+
+// ---- TabStopDelegate ----
+
+void TabStopDelegate::SetTabStops(const QList<qreal>& stops, qreal interval) {
+    m_stops = stops;
+    m_interval = interval;
+}
+
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The style draws the row's background, selection and focus; the text is ours.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setWrapMode(QTextOption::NoWrap);
+    layout.setTabArray(m_stops);
+    if (m_interval > 0) {
+        layout.setTabStopDistance(m_interval);
+    }
+    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive;
+    const QPalette::ColorRole role =
+        (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setPen(item.palette.color(group, role));
+    painter->setFont(item.font);
+    // The old list box left two pixels before the text; the tab stops count from there.
+    painter->drawText(QRectF(item.rect.adjusted(2, 0, -2, 0)), text, layout);
+    painter->restore();
+}
+
+// ---- ListBoxView ----
+
+ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent)
+    : QTableView(parent),
+      m_model(new ListBoxModel(dialog, controlIndex, this)),
+      m_delegate(new TabStopDelegate(this)) {
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    // Fixed, equal rows keep the header's work per row trivial: a million rows lay out in
+    // milliseconds, where rows measured one by one take seconds.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // TAB moves between the dialog's controls, never between cells.
+    setTabKeyNavigation(false);
+    // The old list box scrolled by whole rows, and its top row is the scroll position.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}

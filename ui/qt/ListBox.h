@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class CDialog;
+
+// The rows of one list box, read straight from the kit (its own rows or its row source).
+// Nothing is copied: a row becomes a QString only when it is drawn, so a list of a million
+// rows costs the view almost nothing.
+class ListBoxModel : public QAbstractListModel {
+  public:
+    ListBoxModel(const CDialog& dialog, int controlIndex, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Catches up with the kit after any number of row changes: one reset when the count
+    // changed (row by row inserts would lay the view out again for every row), otherwise
+    // one repaint of the rows, which are read live. True when it reset.
+    bool Refresh();
+    // The kit's control is going away: show nothing from now on.
+    void Detach();
+
+  private:
+    const CDialog* m_dialog;
+    int m_controlIndex;
+    int m_count = 0;
+};
+
+// Draws a row with its TAB characters expanded at the list's tab stops, as the old list box
+// did; Qt's item views draw a TAB as a single space.
+class TabStopDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Stops in pixels from the left of the text; TABs beyond the last go on at `interval`.
+    void SetTabStops(const QList<qreal>& stops, qreal interval);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  private:
+    QList<qreal> m_stops;
+    qreal m_interval = 0;
+};
+
+// A list box: one column, rows of one fixed height, no headers, no grid.
+class ListBoxView : public QTableView {
+  public:
+    ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent);
+
+    ListBoxModel* Model() const { return m_model; }
+    TabStopDelegate* Delegate() const { return m_delegate; }
+
+  private:
+    ListBoxModel* m_model;
+    TabStopDelegate* m_delegate;
+};

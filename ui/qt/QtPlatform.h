@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+// The kit's platform on Qt Widgets: real windows, message boxes and nested event loops.
+// Tests derive from it to record message boxes instead of showing them.
+class QtPlatform : public Platform {
+  public:
+    std::string ProgramName() const override;
+    void ShowMessageBox(const std::string& caption, const std::string& text,
+                        MessageIcon icon) override;
+    std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
+    void RunModalLoop(CDialog& dialog) override;
+    bool OpenUrl(const std::string& url) override;
+    std::int64_t CalendarTimeSeconds() const override;
+    std::string ProgramDirectory() const override;
+    // Where an installation keeps weapons.dat: a setting of the build.
+    std::string DataDirectory() const override;
+};
