@@ -1,4 +1,11 @@
 #include "calc/MorvaneDlg.h"
+#include "calc/WeaponCompare.h"
 
-// The weapon compare: filled in with the ratio and verdict.
-void CMorvaneDlg::OnCalculateCompare() {}
+void CMorvaneDlg::OnCalculateCompare() {
+    UpdateData(TRUE);
+    CompareTexts texts = CompareWeapons(m_nDamage1, m_nDelay1, m_nDamage2, m_nDelay2);
+    m_strRatio1 = std::move(texts.ratio1);
+    m_strRatio2 = std::move(texts.ratio2);
+    m_strVerdict = std::move(texts.verdict);
+    UpdateData(FALSE);
+}

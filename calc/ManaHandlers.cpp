@@ -1,4 +1,32 @@
+#include "calc/ClassRules.h"
+#include "calc/Mana.h"
 #include "calc/MorvaneDlg.h"
+#include "res/Resource.h"
+#include "ui/NumberText.h"
 
-// The mana table: filled in with the mana calculation.
-void CMorvaneDlg::OnCalculateMana() {}
+int CMorvaneDlg::ManaAtLevel(int level) {
+    return ManaAt(m_nTotalStat, m_nManaItems, IsHybridClass(m_comboClass.GetCurSel()), level);
+}
+
+void CMorvaneDlg::OnCalculateMana() {
+    UpdateData(TRUE);
+    // Only a class with mana at this level has the stat input open.
+    if (!IsControlEnabled(IDC_TOTAL_STAT)) {
+        return;
+    }
+    const int level = TextToInt(m_strLevel);
+    if (level < 1 || level > 50) {
+        return;
+    }
+    const auto columns =
+        ManaTable(level, IsHybridClass(m_comboClass.GetCurSel()), m_nTotalStat, m_nManaItems);
+    std::string* levelCells[] = {&m_strLevelMinus2, &m_strLevelMinus1, &m_strLevelCurrent,
+                                 &m_strLevelPlus1, &m_strLevelPlus2};
+    std::string* manaCells[] = {&m_strManaMinus2, &m_strManaMinus1, &m_strManaCurrent,
+                                &m_strManaPlus1, &m_strManaPlus2};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        *levelCells[i] = columns[i].level;
+        *manaCells[i] = columns[i].mana;
+    }
+    UpdateData(FALSE);
+}

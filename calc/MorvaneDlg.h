@@ -6,6 +6,7 @@
 #include "ui/Dialog.h"
 
 class CSimulationDlg;
+struct SimulationInput;
 
 // The main form: every input and every result of the four tools. Its fields are the
 // program's whole working state, bound to the controls by the exchange list. The handlers
@@ -17,6 +18,12 @@ class CMorvaneDlg : public CDialog {
     ~CMorvaneDlg() override;
 
     void ClearSimDlg();
+    // Enables the mana inputs, the hand inputs and the two skill boxes the class allows.
+    void SetSkillAvailability(int dualWield, int doubleAttack, int mana);
+    // Mana at a level for the stat, items and class as they stand; reads no control.
+    int ManaAtLevel(int level);
+    // The fight the fields describe, as the last read left them.
+    SimulationInput SimulationInputFromFields() const;
 
     // Fields, in declaration order.
     CSimulationDlg* m_pSimDlg = nullptr;
@@ -61,6 +68,9 @@ class CMorvaneDlg : public CDialog {
     int m_nDamageMultiplier = 0;
     int m_bShowTime = 0;
     HICON m_hIcon;
+    // The hands of the weapon picked for the right hand, while the user has not changed the
+    // right hand's numbers since; the Dual Wield warning asks about this hand only.
+    int m_nRightHandHands = 0;
 
     // Handlers, reached through the message map.
     void OnSysCommand(UINT nID, LPARAM lParam);
@@ -85,6 +95,9 @@ class CMorvaneDlg : public CDialog {
     void OnEmail();
 
   protected:
+    enum class PickTarget { RightHand, LeftHand, Weapon1, Weapon2 };
+    void PickWeaponInto(PickTarget target);
+    void EmptyManaTable();
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     bool OnMessage(Message& message) override;
