@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ui/Dialog.h"
+#include "ui/Platform.h"
+
+// No windows: the kit alone, as the program runs it, without a display.
+class BenchPlatform : public Platform {
+  public:
+    BenchPlatform() { SetPlatform(this); }
+    ~BenchPlatform() override { SetPlatform(nullptr); }
+    std::string ProgramName() const override { return "Morvane"; }
+    void ShowMessageBox(const std::string&, const std::string& text, MessageIcon) override {
+        std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
+    }
+    std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }
+    void RunModalLoop(CDialog& dialog) override { dialog.EndDialog(IDCANCEL); }
+    bool OpenUrl(const std::string&) override { return false; }
+    std::int64_t CalendarTimeSeconds() const override { return 1'700'000'000; }
+};

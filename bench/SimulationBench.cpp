@@ -1,0 +1,131 @@
+// The simulation: the engine with its log against bare formatting of as many lines, and a
+// day-long fight from the click to a filled window through the kit.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BenchPlatform.h"
+#include "calc/ClassRules.h"
+#include "calc/MorvaneDlg.h"
+#include "res/Resource.h"
+#include "sim/SimulationDlg.h"
+#include "sim/SimulationEngine.h"
+
+namespace {
+
+// Both hands, double attack and dual wield on.
+SimulationInput Fight(int minutes) {
+    SimulationInput in;
+    in.level = 50;
+    in.rightDelay = 24;
+    in.rightDamage = 11;
+    in.leftDelay = 19;
+    in.leftDamage = 7;
+    in.doubleAttack = true;
+    in.doubleAttackSkill = 200;
+    in.dualWield = true;
+    in.dualWieldSkill = 200;
+    in.chanceToHit = 60;
+    in.minutes = minutes;
+    in.damageMultiplier = 2;
+    in.showTime = true;
+    return in;
+}
+
+// What printing every line would cost: the same number of lines, formatted with snprintf
+// into strings.
+std::vector<std::string> FormatLines(std::size_t count) {
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    char buffer[64];
+    for (std::size_t i = 0; i < count; ++i) {
+        const int length = std::snprintf(buffer, sizeof buffer,
+                                         "You hit an enemy for %d damage. (P)", int(i % 23) + 1);
+        lines.emplace_back(buffer, static_cast<std::size_t>(length));
+    }
+    return lines;
+}
+
+void BM_EngineAgainstFormatting(benchmark::State& state) {
+    const SimulationInput input = Fight(static_cast<int>(state.range(0)));
+    const double steps = static_cast<double>(StepCount(input.minutes, input.seconds));
+    double engineSeconds = 0;
+    double formatSeconds = 0;
+    std::size_t lines = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SimulationResult result = RunSimulation(input, seed++);
+        const auto middle = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(result.totals.total);
+        lines = result.log.size();
+        std::vector<std::string> formatted = FormatLines(lines);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(formatted.data());
+        engineSeconds += std::chrono::duration<double>(middle - start).count();
+        formatSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ns_per_step"] = engineSeconds / runs / steps * 1e9;
+    state.counters["ns_per_line"] = engineSeconds / runs / static_cast<double>(lines) * 1e9;
+    state.counters["format_ns_per_line"] = formatSeconds / runs / static_cast<double>(lines) * 1e9;
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["engine_over_format"] = engineSeconds / formatSeconds;
+}
+BENCHMARK(BM_EngineAgainstFormatting)
+    ->ArgName("minutes")
+    ->Arg(2)
+    ->Arg(60)
+    ->Arg(24 * 60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// "Simulate!" on a day-long fight, to the filled window, through the kit; and the heap it
+// holds per log line afterwards.
+void BM_DayLongFightFromTheClick(benchmark::State& state) {
+    BenchPlatform platform;
+    CMorvaneDlg dlg;
+    dlg.Create();
+    dlg.SelectEntry(IDC_CLASS, kWarrior);
+    for (int step = 25; step < 50; ++step) {
+        dlg.StepSpin(IDC_LEVEL_SPIN, +1);
+    }
+    dlg.PasteText(IDC_RIGHT_DAMAGE, "11");
+    dlg.PasteText(IDC_RIGHT_DELAY, "24");
+    dlg.Click(IDC_DOUBLE_ATTACK);
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.PasteText(IDC_LEFT_DAMAGE, "7");
+    dlg.PasteText(IDC_LEFT_DELAY, "19");
+    dlg.PasteText(IDC_MINUTES, "1440");
+    dlg.Click(IDC_SHOW_TIME);
+
+    std::size_t heldBytes = 0;
+    std::size_t peakBytes = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (dlg.m_pSimDlg != nullptr) {
+            dlg.m_pSimDlg->PressEscape();  // a fresh window each time
+        }
+        const std::size_t before = LiveHeapBytes();
+        ResetPeakHeapBytes();
+        state.ResumeTiming();
+        dlg.Click(IDC_SIMULATE);
+        state.PauseTiming();
+        heldBytes = LiveHeapBytes() - before;
+        peakBytes = PeakHeapBytes() - before;
+        lines = dlg.m_pSimDlg->FindControl(IDC_LOG)->RowCount();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+    state.counters["held_bytes_per_line"] = static_cast<double>(heldBytes) / lines;
+    state.counters["peak_bytes_per_line"] = static_cast<double>(peakBytes) / lines;
+}
+BENCHMARK(BM_DayLongFightFromTheClick)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "ui/ControlBindings.h"
+#include "ui/Dialog.h"
+
+class CMorvaneDlg;
+
+// The modeless window with a run's log and totals. The main form points to it without
+// owning it; closing it tells the form to forget it, and it frees itself once its window is
+// gone, whichever way that happened.
+class CSimulationDlg : public CDialog {
+  public:
+    explicit CSimulationDlg(CMorvaneDlg* pParent);
+    ~CSimulationDlg() override;
+
+    BOOL Create();
+
+    CListBox m_listLog;
+    std::string m_strPrimaryDamage;
+    std::string m_strPrimaryDADamage;
+    std::string m_strSecondaryDamage;
+    std::string m_strSecondaryDADamage;
+    std::string m_strTotalDamage;
+    std::string m_strNumberOfAttacks;
+    CMorvaneDlg* m_pParent;
+    int m_nID;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void PostNcDestroy() override;
+    void OnCancel() override;
+};
