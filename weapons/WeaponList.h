@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rows of the weapon picker's list, read from the bytes of weapons.dat as the program
+// has always read them: text mode (CR LF is LF, a lone CR stays, Ctrl-Z ends the file),
+// lines taken 99 characters at a time, and each line judged by its first character:
+// ";" comment, LF blank, "*" section header, anything else a weapon.
+//
+// A section row is the header without its LF. A weapon row is damage, TAB, delay, TAB,
+// hands, TAB, name, each field copied as it stands and "(null)" where it is missing.
+class WeaponListReader {
+  public:
+    // Feeds the next bytes of the file; rows come out as lines complete.
+    void Feed(std::string_view bytes);
+    // The end of the file: the last line needs no LF.
+    void Finish();
+    bool Ended() const { return m_ended; }
+    std::vector<std::string>& Rows() { return m_rows; }
+
+  private:
+    void TakeCharacter(char c);
+    void EndPiece();
+
+    std::vector<std::string> m_rows;
+    std::string m_piece;  // the line being read, at most 99 characters
+    bool m_pendingCR = false;
+    bool m_ended = false;  // Ctrl-Z seen
+};
+
+// The rows of a whole file's bytes.
+std::vector<std::string> ReadWeaponRows(std::string_view bytes);
+
+// The row of one line (a piece of at most 99 characters, its LF included if it has one);
+// nothing for a comment or a blank line.
+bool WeaponRowOfLine(std::string_view line, std::string& row);
+
+// The first three space- or tab-separated pieces of a weapon row as numbers (a piece that
+// does not start with one, or is missing, gives 0): damage, delay and hands.
+struct PickedNumbers {
+    int damage = 0;
+    int delay = 0;
+    int hands = 0;
+};
+PickedNumbers NumbersOfRow(std::string_view row);
+
+// A row as shown: UTF-8 when it is valid UTF-8 (what Linux editors write), otherwise read
+// as Windows-1252, the old ANSI code page.
+std::string DisplayText(std::string_view bytes);
