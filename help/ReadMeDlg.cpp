@@ -1,0 +1,21 @@
+#include "help/ReadMeDlg.h"
+
+#include "help/ReadMeText.h"
+#include "res/Resource.h"
+#include "res/Templates.h"
+#include "ui/DataExchange.h"
+
+CReadMeDlg::CReadMeDlg() : CDialog(ReadMeTemplate(), nullptr) {}
+
+void CReadMeDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_README_LIST, m_listReadMe);
+}
+
+BOOL CReadMeDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const std::string& line : ReadMeLines()) {
+        m_listReadMe.AddString(line);
+    }
+    return TRUE;
+}
