@@ -1,6 +1,7 @@
 // The parts of the Qt platform the dialogs do not show: message boxes and the program's name.
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +16,17 @@ class QtPlatformTest : public GuiTest {};
 
 TEST_F(QtPlatformTest, NamesTheProgramAfterItsFile) {
     EXPECT_EQ(QtPlatform().ProgramName(), "morvane_gui_tests");
+}
+
+// Installed under any prefix, the program finds weapons.dat in share/morvane beside bin.
+TEST_F(QtPlatformTest, LooksForDataBesideTheProgramsFolder) {
+    const QtPlatform platform;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(platform.ProgramDirectory(), programFolder.toStdString());
+    QDir share(programFolder);
+    share.cdUp();
+    EXPECT_EQ(platform.DataDirectory(),
+              share.filePath(QStringLiteral("share/morvane")).toStdString());
 }
 
 TEST_F(QtPlatformTest, MessageBoxHasTheCaptionTextIconAndOneOkButton) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -92,9 +93,7 @@ std::string QtPlatform::ProgramDirectory() const {
 }
 
 std::string QtPlatform::DataDirectory() const {
-#ifdef MORVANE_DATA_DIR
-    return MORVANE_DATA_DIR;
-#else
-    return {};
-#endif
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral(MORVANE_DATA_DIR_FROM_PROGRAM)))
+        .toStdString();
 }
