@@ -17,6 +17,8 @@ class QWidget;
 // The real window of one kit dialog. It mirrors the kit's control state into widgets placed
 // from the template and turns real input into the kit's user actions; it decides nothing
 // itself. The kit creates it when the dialog's window is made and destroys it with it.
+// QtDialogView.cpp builds the window and copies the kit's state into it; the user's input
+// goes back to the kit in QtDialogViewInput.cpp.
 class QtDialogView : public QObject, public DialogView {
     Q_OBJECT
   public:
@@ -67,7 +69,6 @@ class QtDialogView : public QObject, public DialogView {
     class Updating;
 
     void CreateControls();
-    QWidget* CreateWidget(int index);
     void AttachSpinToBuddy(int index);
     void ConnectInput(int index);
     void SyncControl(int index, bool fromUserInput);
@@ -91,4 +92,17 @@ class QtDialogView : public QObject, public DialogView {
     int m_updating = 0;     // > 0 while kit state is copied into the widgets
     int m_forwarding = -1;  // the control whose user input is being handed to the kit
     bool m_placed = false;
+};
+
+// Marks the kit-to-widget copying, so that nothing Qt reports meanwhile is taken for the
+// user's input.
+class QtDialogView::Updating {
+  public:
+    explicit Updating(QtDialogView& view) : m_view(view) { ++m_view.m_updating; }
+    ~Updating() { --m_view.m_updating; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+  private:
+    QtDialogView& m_view;
 };
