@@ -259,6 +259,27 @@ TEST_F(MainFormView, SpinArrowsStepTheLevel) {
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("24"));
 }
 
+// Where the user clicks, Qt finds the control there: no group box or label lying above it
+// in the stacking order takes the click instead.
+TEST_F(MainFormView, EveryControlThatTakesInputGetsTheClicksOnIt) {
+    for (const Control& c : form.Controls()) {
+        if (!c.TakesFocus() && c.kind != ControlKind::Spin) {
+            continue;
+        }
+        QWidget* widget = WidgetOf(form, c.id);
+        const QPoint center = widget->mapTo(window, widget->rect().center());
+        QWidget* hit = window->childAt(center);
+        EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit)) << "control " << c.id;
+    }
+    // A click on a Pick button inside a group box reaches its command.
+    QWidget* pick = WidgetOf(form, IDC_PICK_WEAPON1);
+    QTest::mouseClick(window->childAt(pick->mapTo(window, pick->rect().center())), Qt::LeftButton);
+    const auto boxes = TestPlatform().TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);  // no weapons.dat where the tests run
+    EXPECT_EQ(boxes[0].text,
+              "Error: weapons.dat file not found in the\nsame directory with Morvane.exe");
+}
+
 TEST_F(MainFormView, ClassAndLevelRulesShowInTheRealWindow) {
     auto* classes = Get<QComboBox>(IDC_CLASS);
     classes->setFocus();

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QStyle>
 
+GroupFrame::GroupFrame(QWidget* parent) : QGroupBox(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 void GroupFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();

@@ -101,11 +101,18 @@ void QtDialogView::CreateControls() {
         widget->setObjectName(QString::number(controls[i].id));
         widget->setFocusPolicy(controls[i].TakesFocus() ? Qt::StrongFocus : Qt::NoFocus);
         // The template order is the stacking order, the first control on top: each new
-        // widget goes below the ones before it, so group boxes stay behind their contents.
+        // widget goes below the ones before it.
         widget->lower();
         m_items[i].widget = widget;
         m_items[i].home = widget->geometry();
         m_indexOfWidget.insert(widget, static_cast<int>(i));
+    }
+    // A group box only frames: it goes behind everything, so it never paints over a control
+    // that comes after it in the template (its clicks pass through in any case).
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == ControlKind::GroupBox) {
+            m_items[i].widget->lower();
+        }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const int index = static_cast<int>(i);
