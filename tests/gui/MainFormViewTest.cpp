@@ -280,6 +280,17 @@ TEST_F(MainFormView, EveryControlThatTakesInputGetsTheClicksOnIt) {
               "Error: weapons.dat file not found in the\nsame directory with Morvane.exe");
 }
 
+TEST_F(MainFormView, ClosingAModalDialogGivesTheKeyboardBackToTheForm) {
+    QTimer::singleShot(0, [] {
+        QWidget* about = QApplication::activeModalWidget();
+        ASSERT_NE(about, nullptr);
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    QTest::mouseClick(Get<QPushButton>(IDC_ABOUT), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
 TEST_F(MainFormView, ClassAndLevelRulesShowInTheRealWindow) {
     auto* classes = Get<QComboBox>(IDC_CLASS);
     classes->setFocus();

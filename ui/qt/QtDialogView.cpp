@@ -77,7 +77,14 @@ QtDialogView::~QtDialogView() {
         }
     }
     m_window->Detach();
+    // Back to the owner, as a window manager would do: without one (a bare X server) the
+    // keyboard would otherwise be left with no window at all.
+    QWidget* owner = m_window->parentWidget();
+    const bool wasActive = m_window->isActiveWindow();
     m_window->hide();
+    if (wasActive && owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
     // The kit may destroy a dialog from inside an event of its own window (a click on its
     // close button, its close box); the widgets go once that event has been handled.
     m_window->deleteLater();
