@@ -257,6 +257,13 @@ TEST_F(MainFormView, SpinArrowsStepTheLevel) {
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     EXPECT_EQ(form.m_spinLevel.GetPos(), 24);
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("24"));
+
+    // The Up and Down keys step it as the arrows do.
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(form.m_spinLevel.GetPos(), 25);
+    EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("25"));
 }
 
 // Where the user clicks, Qt finds the control there: no group box or label lying above it

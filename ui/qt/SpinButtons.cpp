@@ -1,5 +1,6 @@
 #include "ui/qt/SpinButtons.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
@@ -27,4 +28,12 @@ void SpinButtons::resizeEvent(QResizeEvent*) {
     const int upHeight = height() / 2;
     m_up->setGeometry(0, 0, width(), upHeight);
     m_down->setGeometry(0, upHeight, width(), height() - upHeight);
+}
+
+void SpinButtons::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        emit stepped(event->key() == Qt::Key_Up ? +1 : -1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -21,6 +21,8 @@ class SpinButtons : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Up and Down step it as its arrows do.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QToolButton* m_up;
