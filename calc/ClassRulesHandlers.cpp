@@ -23,11 +23,10 @@ void CMorvaneDlg::SetSkillAvailability(int dualWield, int doubleAttack, int mana
 }
 
 void CMorvaneDlg::EmptyManaTable() {
-    for (std::string* cell :
-         {&m_strLevelMinus2, &m_strLevelMinus1, &m_strLevelCurrent, &m_strLevelPlus1,
-          &m_strLevelPlus2, &m_strManaMinus2, &m_strManaMinus1, &m_strManaCurrent, &m_strManaPlus1,
-          &m_strManaPlus2}) {
-        cell->clear();
+    for (const auto& row : {LevelCells(), ManaCells()}) {
+        for (std::string* cell : row) {
+            cell->clear();
+        }
     }
 }
 

@@ -4,6 +4,16 @@
 #include "res/Resource.h"
 #include "ui/NumberText.h"
 
+std::array<std::string*, 5> CMorvaneDlg::LevelCells() {
+    return {&m_strLevelMinus2, &m_strLevelMinus1, &m_strLevelCurrent, &m_strLevelPlus1,
+            &m_strLevelPlus2};
+}
+
+std::array<std::string*, 5> CMorvaneDlg::ManaCells() {
+    return {&m_strManaMinus2, &m_strManaMinus1, &m_strManaCurrent, &m_strManaPlus1,
+            &m_strManaPlus2};
+}
+
 int CMorvaneDlg::ManaAtLevel(int level) {
     return ManaAt(m_nTotalStat, m_nManaItems, IsHybridClass(m_comboClass.GetCurSel()), level);
 }
@@ -20,10 +30,8 @@ void CMorvaneDlg::OnCalculateMana() {
     }
     const auto columns =
         ManaTable(level, IsHybridClass(m_comboClass.GetCurSel()), m_nTotalStat, m_nManaItems);
-    std::string* levelCells[] = {&m_strLevelMinus2, &m_strLevelMinus1, &m_strLevelCurrent,
-                                 &m_strLevelPlus1, &m_strLevelPlus2};
-    std::string* manaCells[] = {&m_strManaMinus2, &m_strManaMinus1, &m_strManaCurrent,
-                                &m_strManaPlus1, &m_strManaPlus2};
+    const auto levelCells = LevelCells();
+    const auto manaCells = ManaCells();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         *levelCells[i] = columns[i].level;
         *manaCells[i] = columns[i].mana;

@@ -106,16 +106,7 @@ BOOL CMorvaneDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
 
     m_pSimDlg = nullptr;
-    m_strManaMinus1.clear();
-    m_strLevelMinus1.clear();
-    m_strManaMinus2.clear();
-    m_strLevelMinus2.clear();
-    m_strManaPlus1.clear();
-    m_strLevelPlus1.clear();
-    m_strManaPlus2.clear();
-    m_strLevelPlus2.clear();
-    m_strLevelCurrent.clear();
-    m_strManaCurrent.clear();
+    EmptyManaTable();
     m_strCap4 = "104";
     m_strCap5 = "130";
     m_nSeconds = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "ui/ControlBindings.h"
@@ -97,6 +98,9 @@ class CMorvaneDlg : public CDialog {
   protected:
     enum class PickTarget { RightHand, LeftHand, Weapon1, Weapon2 };
     void PickWeaponInto(PickTarget target);
+    // The mana table's cells, columns level - 2 ... level + 2.
+    std::array<std::string*, 5> LevelCells();
+    std::array<std::string*, 5> ManaCells();
     void EmptyManaTable();
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

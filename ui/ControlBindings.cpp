@@ -39,15 +39,7 @@ int CListBox::AddString(const std::string& text) {
 }
 
 void CListBox::ResetContent() {
-    Control* c = Target();
-    if (c == nullptr) {
-        return;
-    }
-    c->rows.clear();
-    c->rowSource.reset();
-    c->curSel = -1;
-    c->topRow = 0;
-    Changed();
+    SetRows(nullptr);
 }
 
 void CListBox::SetRows(std::shared_ptr<const ListRows> rows) {

@@ -197,10 +197,6 @@ void CDialog::SetActiveWindow() {
     }
 }
 
-bool CDialog::IsIconic() const {
-    return m_view && m_view->IsMinimised();
-}
-
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     if (!m_hasWindow) {
         return FALSE;
@@ -302,23 +298,17 @@ int CDialog::FocusId() const {
 }
 
 void CDialog::SetFocusIndex(int index, bool selectAll) {
-    if (index == m_focusIndex) {
-        if (index >= 0 && selectAll) {
-            Control& c = m_controls[index];
-            c.selStart = 0;
-            c.selEnd = static_cast<int>(c.text.size());
-            ControlChanged(index);
-        }
-        return;
-    }
-    const int old = m_focusIndex;
-    m_focusIndex = index;
     if (index >= 0 && selectAll && m_controls[index].IsEdit()) {
         Control& c = m_controls[index];
         c.selStart = 0;
         c.selEnd = static_cast<int>(c.text.size());
         ControlChanged(index);
     }
+    if (index == m_focusIndex) {
+        return;
+    }
+    const int old = m_focusIndex;
+    m_focusIndex = index;
     if (m_view) {
         m_view->FocusChanged(index);
     }

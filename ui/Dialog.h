@@ -46,7 +46,6 @@ class CDialog {
     void ShowWindow(bool visible);
     bool IsWindowVisible() const { return m_visible; }
     void SetActiveWindow();
-    bool IsIconic() const;
 
     // Data exchange: TRUE reads the controls into the fields, FALSE writes the fields.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);

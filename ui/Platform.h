@@ -23,7 +23,6 @@ class DialogView {
     // The modal loop running for this dialog may return.
     virtual void ModalEnded() = 0;
     virtual void StartSystemMove() = 0;
-    virtual bool IsMinimised() const = 0;
 };
 
 // The few things that need a real window system.

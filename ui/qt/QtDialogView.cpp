@@ -419,10 +419,6 @@ void QtDialogView::StartSystemMove() {
     }
 }
 
-bool QtDialogView::IsMinimised() const {
-    return m_window->isMinimized();
-}
-
 void QtDialogView::BeginModal(QEventLoop* loop) {
     m_modalLoop = loop;
     // Modal to its owner only: the owner waits, a modeless window beside it stays usable.

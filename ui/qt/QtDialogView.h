@@ -40,7 +40,6 @@ class QtDialogView : public QObject, public DialogView {
     void Activate() override;
     void ModalEnded() override;
     void StartSystemMove() override;
-    bool IsMinimised() const override;
 
     // The platform's modal loop for this dialog: the window becomes modal to its owner, and
     // ModalEnded (or the window's end) quits the loop.
