@@ -1,6 +1,6 @@
 #include "app/MorvaneApp.h"
 
-#include "calc/MorvaneDlg.h"
+#include "forms/MorvaneDlg.h"
 
 CMorvaneApp theApp;
 

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <memory>
 
-#include "calc/MorvaneDlg.h"
-#include "res/Resource.h"
-#include "sim/LogRows.h"
-#include "sim/SimulationDlg.h"
+#include "forms/LogRows.h"
+#include "forms/MorvaneDlg.h"
+#include "forms/SimulationDlg.h"
+#include "forms/WeaponPickerDlg.h"
+#include "forms/templates/Resource.h"
 #include "ui/qt/ListBox.h"
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/QtPlatform.h"
-#include "weapons/WeaponPickerDlg.h"
 
 namespace {
 

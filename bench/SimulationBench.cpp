@@ -9,11 +9,11 @@
 
 #include "AllocationCounter.h"
 #include "BenchPlatform.h"
-#include "calc/ClassRules.h"
-#include "calc/MorvaneDlg.h"
-#include "res/Resource.h"
-#include "sim/SimulationDlg.h"
-#include "sim/SimulationEngine.h"
+#include "forms/MorvaneDlg.h"
+#include "forms/SimulationDlg.h"
+#include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
+#include "rules/SimulationEngine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BenchPlatform.h"
-#include "weapons/WeaponList.h"
-#include "weapons/WeaponPickerDlg.h"
+#include "forms/WeaponPickerDlg.h"
+#include "rules/WeaponList.h"
 
 namespace {
 

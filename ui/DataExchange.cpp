@@ -1,8 +1,8 @@
 #include "ui/DataExchange.h"
 
+#include "numbers/NumberText.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
-#include "ui/NumberText.h"
 
 void CDataExchange::PrepareEditCtrl(int id) {
     m_idLastControl = id;

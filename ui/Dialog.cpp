@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "numbers/NumberText.h"
 #include "ui/DataExchange.h"
-#include "ui/NumberText.h"
 #include "ui/WinApp.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/MorvaneApp.h"
-#include "calc/MorvaneDlg.h"
-#include "res/Resource.h"
+#include "forms/MorvaneDlg.h"
+#include "forms/templates/Resource.h"
 #include "support/TestPlatform.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "calc/ClassRules.h"
-#include "calc/MorvaneDlg.h"
-#include "res/Resource.h"
-#include "sim/SimulationDlg.h"
+#include "forms/MorvaneDlg.h"
+#include "forms/SimulationDlg.h"
+#include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
 #include "support/TestPlatform.h"
 
 namespace {

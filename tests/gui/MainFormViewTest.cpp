@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "calc/MorvaneDlg.h"
+#include "forms/MorvaneDlg.h"
+#include "forms/SimulationDlg.h"
+#include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
-#include "res/Resource.h"
-#include "sim/SimulationDlg.h"
 #include "ui/WinApp.h"
 #include "ui/qt/SpinButtons.h"
 

@@ -1,0 +1,5 @@
+#include "forms/AboutDlg.h"
+
+#include "forms/templates/Templates.h"
+
+CAboutDlg::CAboutDlg() : CDialog(AboutTemplate(), nullptr) {}

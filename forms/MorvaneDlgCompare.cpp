@@ -1,0 +1,11 @@
+#include "forms/MorvaneDlg.h"
+#include "rules/WeaponCompare.h"
+
+void CMorvaneDlg::OnCalculateCompare() {
+    UpdateData(TRUE);
+    CompareTexts texts = CompareWeapons(m_nDamage1, m_nDelay1, m_nDamage2, m_nDelay2);
+    m_strRatio1 = std::move(texts.ratio1);
+    m_strRatio2 = std::move(texts.ratio2);
+    m_strVerdict = std::move(texts.verdict);
+    UpdateData(FALSE);
+}

@@ -1,0 +1,40 @@
+#include "forms/MorvaneDlg.h"
+#include "forms/templates/Resource.h"
+#include "numbers/NumberText.h"
+#include "rules/ClassRules.h"
+#include "rules/Mana.h"
+
+std::array<std::string*, 5> CMorvaneDlg::LevelCells() {
+    return {&m_strLevelMinus2, &m_strLevelMinus1, &m_strLevelCurrent, &m_strLevelPlus1,
+            &m_strLevelPlus2};
+}
+
+std::array<std::string*, 5> CMorvaneDlg::ManaCells() {
+    return {&m_strManaMinus2, &m_strManaMinus1, &m_strManaCurrent, &m_strManaPlus1,
+            &m_strManaPlus2};
+}
+
+int CMorvaneDlg::ManaAtLevel(int level) {
+    return ManaAt(m_nTotalStat, m_nManaItems, IsHybridClass(m_comboClass.GetCurSel()), level);
+}
+
+void CMorvaneDlg::OnCalculateMana() {
+    UpdateData(TRUE);
+    // Only a class with mana at this level has the stat input open.
+    if (!IsControlEnabled(IDC_TOTAL_STAT)) {
+        return;
+    }
+    const int level = TextToInt(m_strLevel);
+    if (level < 1 || level > 50) {
+        return;
+    }
+    const auto columns =
+        ManaTable(level, IsHybridClass(m_comboClass.GetCurSel()), m_nTotalStat, m_nManaItems);
+    const auto levelCells = LevelCells();
+    const auto manaCells = ManaCells();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        *levelCells[i] = columns[i].level;
+        *manaCells[i] = columns[i].mana;
+    }
+    UpdateData(FALSE);
+}

@@ -1,0 +1,69 @@
+#include "forms/MorvaneDlg.h"
+#include "forms/PickedWeapon.h"
+#include "forms/ProgramWeaponFile.h"
+#include "forms/WeaponPickerDlg.h"
+#include "forms/templates/Resource.h"
+
+// A Pick command: the file test, the picker, the chosen weapon into the target's pair of
+// fields, and in every case a write of the form (which is not read first).
+void CMorvaneDlg::PickWeaponInto(PickTarget target) {
+    if (!FindProgramWeaponFile()) {
+        MessageBox("Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
+                   MessageIcon::Stop);
+    } else {
+        CWeaponPickerDlg picker;
+        if (picker.DoModal() == IDOK) {
+            const PickedWeapon& weapon = g_pickedWeapon;
+            switch (target) {
+                case PickTarget::RightHand:
+                    m_nRightDamage = weapon.damage;
+                    m_nRightDelay = weapon.delay;
+                    m_nRightHandHands = weapon.hands;
+                    if (weapon.hands == 2) {
+                        // No left hand beside a two-handed weapon.
+                        m_bDualWield = FALSE;
+                        EnableControl(IDC_LEFT_DAMAGE, false);
+                        EnableControl(IDC_LEFT_DELAY, false);
+                    }
+                    break;
+                case PickTarget::LeftHand:
+                    if (weapon.hands == 2) {
+                        MessageBox("You cannot hold a 2h weapon in your left hand.",
+                                   MessageIcon::Information);
+                    } else {
+                        m_nLeftDamage = weapon.damage;
+                        m_nLeftDelay = weapon.delay;
+                    }
+                    break;
+                case PickTarget::Weapon1:
+                    m_nDamage1 = weapon.damage;
+                    m_nDelay1 = weapon.delay;
+                    break;
+                case PickTarget::Weapon2:
+                    m_nDamage2 = weapon.damage;
+                    m_nDelay2 = weapon.delay;
+                    break;
+            }
+        }
+    }
+    UpdateData(FALSE);
+}
+
+void CMorvaneDlg::OnPickRightHand() {
+    PickWeaponInto(PickTarget::RightHand);
+}
+void CMorvaneDlg::OnPickLeftHand() {
+    PickWeaponInto(PickTarget::LeftHand);
+}
+void CMorvaneDlg::OnPickWeapon1() {
+    PickWeaponInto(PickTarget::Weapon1);
+}
+void CMorvaneDlg::OnPickWeapon2() {
+    PickWeaponInto(PickTarget::Weapon2);
+}
+
+// The user changed the right hand's numbers: the picked weapon no longer describes it.
+void CMorvaneDlg::OnUpdateRightHand() {
+    g_pickedWeapon = PickedWeapon{};
+    m_nRightHandHands = 0;
+}

@@ -1,0 +1,3 @@
+#include "forms/PickedWeapon.h"
+
+PickedWeapon g_pickedWeapon;

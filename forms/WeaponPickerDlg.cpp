@@ -1,0 +1,104 @@
+#include "forms/WeaponPickerDlg.h"
+
+#include "forms/PickedWeapon.h"
+#include "forms/ProgramWeaponFile.h"
+#include "forms/templates/Resource.h"
+#include "forms/templates/Templates.h"
+#include "rules/WeaponFile.h"
+#include "rules/WeaponList.h"
+#include "ui/DataExchange.h"
+#include "ui/MessageMap.h"
+
+namespace {
+
+using Map = MessageMapEntry<CWeaponPickerDlg>;
+using N = Notification;
+
+const Map kMessageMap[] = {
+    {IDC_WEAPON_LIST, N::DoubleClicked, &CWeaponPickerDlg::OnDblclkWeaponList},
+    {IDC_JUMP_1H_BLUNT, N::Clicked, &CWeaponPickerDlg::OnJump1hBlunt},
+    {IDC_JUMP_1H_SLASH, N::Clicked, &CWeaponPickerDlg::OnJump1hSlash},
+    {IDC_JUMP_2H_BLUNT, N::Clicked, &CWeaponPickerDlg::OnJump2hBlunt},
+    {IDC_JUMP_2H_SLASH, N::Clicked, &CWeaponPickerDlg::OnJump2hSlash},
+    {IDC_JUMP_BOWS, N::Clicked, &CWeaponPickerDlg::OnJumpBows},
+    {IDC_JUMP_PIERCING, N::Clicked, &CWeaponPickerDlg::OnJumpPiercing},
+};
+
+}  // namespace
+
+CWeaponPickerDlg::CWeaponPickerDlg() : CDialog(WeaponPickerTemplate(), nullptr) {}
+
+CWeaponPickerDlg::~CWeaponPickerDlg() = default;
+
+bool CWeaponPickerDlg::OnMessage(Message& message) {
+    return DispatchMessageMap(*this, kMessageMap, message);
+}
+
+void CWeaponPickerDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WEAPON_LIST, m_listWeapons);
+}
+
+BOOL CWeaponPickerDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_listWeapons.SetTabStops({25, 45, 75});
+    // Read afresh for every picker; a file gone since the Pick command looked leaves the
+    // list empty.
+    if (const auto file = FindProgramWeaponFile()) {
+        for (const std::string& row : ReadWeaponFile(*file)) {
+            m_listWeapons.AddString(DisplayText(row));
+        }
+    }
+    return TRUE;
+}
+
+// The numbers of a row are plain ASCII digits, signs, spaces and tabs, which the display
+// text keeps byte for byte, so reading them back from the shown row reads the file's bytes.
+void CWeaponPickerDlg::OnDblclkWeaponList() {
+    const int index = m_listWeapons.GetCurSel();
+    if (index < 0) {
+        return;  // nothing chosen, as in an empty list
+    }
+    const std::string row = m_listWeapons.GetText(index);
+    if (!row.empty() && row.front() == '*') {
+        g_pickedWeapon = PickedWeapon{};
+    } else {
+        const PickedNumbers numbers = NumbersOfRow(row);
+        g_pickedWeapon = PickedWeapon{numbers.damage, numbers.delay, numbers.hands};
+    }
+    EndDialog(IDOK);
+}
+
+// Enter on the list picks the selected row, as a double-click does.
+void CWeaponPickerDlg::OnOK() {
+    OnDblclkWeaponList();
+}
+
+void CWeaponPickerDlg::JumpTo(const std::string& header) {
+    const int count = m_listWeapons.GetCount();
+    for (int row = 0; row < count; ++row) {
+        if (m_listWeapons.GetText(row) == header) {
+            m_listWeapons.SetTopIndex(row > 0 ? row - 1 : 0);
+            return;
+        }
+    }
+}
+
+void CWeaponPickerDlg::OnJump1hBlunt() {
+    JumpTo("* 1-Handed Blunt Weapons");
+}
+void CWeaponPickerDlg::OnJump1hSlash() {
+    JumpTo("* 1-Handed Slashing Weapons");
+}
+void CWeaponPickerDlg::OnJump2hBlunt() {
+    JumpTo("* 2-Handed Blunt Weapons");
+}
+void CWeaponPickerDlg::OnJump2hSlash() {
+    JumpTo("* 2-Handed Slashing Weapons");
+}
+void CWeaponPickerDlg::OnJumpBows() {
+    JumpTo("* Bows");
+}
+void CWeaponPickerDlg::OnJumpPiercing() {
+    JumpTo("* Piercing Weapons");
+}

@@ -1,0 +1,235 @@
+#include "rules/WeaponList.h"
+
+#include <array>
+
+#include "numbers/NumberText.h"
+
+namespace {
+
+constexpr std::size_t kPieceLength = 99;  // a 100-byte buffer and its terminator
+constexpr char kCtrlZ = 26;
+
+// strtok: skips delimiters, takes the run up to the next one and consumes it. Once a field
+// is missing, every later one is too.
+class Tokenizer {
+  public:
+    explicit Tokenizer(std::string_view text) : m_text(text) {}
+    bool Next(std::string_view delimiters, std::string_view& field) {
+        if (m_done) {
+            return false;
+        }
+        const std::size_t start = m_text.find_first_not_of(delimiters, m_pos);
+        if (start == std::string_view::npos) {
+            m_done = true;
+            return false;
+        }
+        const std::size_t end = m_text.find_first_of(delimiters, start);
+        field = m_text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos) {
+            m_done = true;  // ran to the end: nothing is left
+        } else {
+            m_pos = end + 1;
+        }
+        return true;
+    }
+
+  private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    bool m_done = false;
+};
+
+void AppendField(std::string& row, bool present, std::string_view field) {
+    if (present) {
+        row.append(field);
+    } else {
+        row.append("(null)");
+    }
+}
+
+}  // namespace
+
+bool WeaponRowOfLine(std::string_view line, std::string& row) {
+    // The line is a C string: a NUL byte ends it.
+    line = line.substr(0, line.find('\0'));
+    row.clear();
+    const char first = line.empty() ? '\0' : line.front();
+    if (first == ';' || first == '\n') {
+        return false;
+    }
+    if (first == '*') {
+        row.assign(line.substr(0, line.find('\n')));
+        return true;
+    }
+    Tokenizer tokens(line);
+    std::string_view name, damage, delay, hands;
+    const bool hasName = tokens.Next(",", name);
+    const bool hasDamage = tokens.Next(", ", damage);
+    const bool hasDelay = tokens.Next(", ", delay);
+    const bool hasHands = tokens.Next("\n", hands);
+    AppendField(row, hasDamage, damage);
+    row.push_back('\t');
+    AppendField(row, hasDelay, delay);
+    row.push_back('\t');
+    AppendField(row, hasHands, hands);
+    row.push_back('\t');
+    AppendField(row, hasName, name);
+    return true;
+}
+
+void WeaponListReader::EndPiece() {
+    std::string row;
+    if (WeaponRowOfLine(m_piece, row)) {
+        m_rows.push_back(std::move(row));
+    }
+    m_piece.clear();
+}
+
+void WeaponListReader::TakeCharacter(char c) {
+    m_piece.push_back(c);
+    if (c == '\n' || m_piece.size() == kPieceLength) {
+        EndPiece();
+    }
+}
+
+void WeaponListReader::Feed(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (m_ended) {
+            return;
+        }
+        if (m_pendingCR) {
+            m_pendingCR = false;
+            if (c == '\n') {
+                TakeCharacter('\n');  // CR LF reads as LF
+                continue;
+            }
+            TakeCharacter('\r');  // a lone CR stays
+        }
+        if (c == kCtrlZ) {
+            m_ended = true;
+            return;
+        }
+        if (c == '\r') {
+            m_pendingCR = true;
+            continue;
+        }
+        TakeCharacter(c);
+    }
+}
+
+void WeaponListReader::Finish() {
+    if (m_pendingCR) {
+        m_pendingCR = false;
+        TakeCharacter('\r');
+    }
+    if (!m_piece.empty()) {
+        EndPiece();
+    }
+}
+
+std::vector<std::string> ReadWeaponRows(std::string_view bytes) {
+    WeaponListReader reader;
+    reader.Feed(bytes);
+    reader.Finish();
+    return std::move(reader.Rows());
+}
+
+PickedNumbers NumbersOfRow(std::string_view row) {
+    PickedNumbers numbers;
+    int* targets[] = {&numbers.damage, &numbers.delay, &numbers.hands};
+    std::size_t pos = 0;
+    for (int* target : targets) {
+        const std::size_t start = row.find_first_not_of(" \t", pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = row.find_first_of(" \t", start);
+        *target = TextToInt(row.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        pos = end;
+    }
+    return numbers;
+}
+
+namespace {
+
+// The code points of bytes 0x80 to 0x9F in Windows-1252; the five it leaves undefined keep
+// their own value, as Windows converts them.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > s.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+}  // namespace
+
+std::string DisplayText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xA0) {
+            AppendUtf8(text, kWindows1252High[byte - 0x80]);
+        } else {
+            AppendUtf8(text, byte);
+        }
+    }
+    return text;
+}

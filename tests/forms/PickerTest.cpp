@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/PickedWeapon.h"
+#include "forms/WeaponPickerDlg.h"
+#include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
+#include "rules/WeaponFile.h"
+#include "support/TestPlatform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for each test, made the current one.
+class TempFolder {
+  public:
+    TempFolder() : m_previous(fs::current_path()) {
+        m_path =
+            fs::temp_directory_path() /
+            ("morvane-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+        fs::current_path(m_path);
+    }
+    ~TempFolder() {
+        fs::current_path(m_previous);
+        fs::remove_all(m_path);
+    }
+    const fs::path& Path() const { return m_path; }
+    void Write(const fs::path& relative, const std::string& bytes) const {
+        fs::create_directories((m_path / relative).parent_path());
+        std::ofstream(m_path / relative, std::ios::binary) << bytes;
+    }
+
+  private:
+    fs::path m_previous;
+    fs::path m_path;
+};
+
+const char* const kList =
+    "; test list\n"
+    "* 1-Handed Blunt Weapons\n"
+    "Bronze Mace, 6, 30, 1\n"
+    "Oak Cudgel, 5, 27, 1\n"
+    "\n"
+    "* 2-Handed Slashing Weapons\n"
+    "Iron Greatsword, 14, 45, 2\n"
+    "Odd Thing\n"
+    "Cursed Knife, -4, 20, 1\n"
+    "* Bows\n"
+    "Ash Shortbow, 5, 40, 2\n";
+// Rows: 0 header, 1 Bronze Mace, 2 Oak Cudgel, 3 header, 4 Iron Greatsword, 5 Odd Thing,
+// 6 Cursed Knife, 7 * Bows, 8 Ash Shortbow.
+
+class PickerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_pickedWeapon = PickedWeapon{};
+        folder.Write("weapons.dat", kList);
+        ASSERT_TRUE(dlg.Create());
+        dlg.SelectEntry(IDC_CLASS, kWarrior);  // dual wield from 13
+    }
+    void TearDown() override { g_pickedWeapon = PickedWeapon{}; }
+
+    // The next picker double-clicks this row.
+    void WillPick(int row) {
+        platform.WhenModal(IDD_WEAPON_PICKER,
+                           [row](CDialog& picker) { picker.DoubleClickRow(IDC_WEAPON_LIST, row); });
+    }
+
+    TempFolder folder;
+    TestPlatform platform;
+    CMorvaneDlg dlg;
+};
+
+TEST_F(PickerTest, PickerListsTheFileWithItsTabStops) {
+    int rows = 0;
+    std::string mace;
+    platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
+        const Control& list = *picker.FindControl(IDC_WEAPON_LIST);
+        rows = list.RowCount();
+        mace = list.RowText(1);
+        EXPECT_EQ(list.tabStops, (std::vector<int>{25, 45, 75}));
+        EXPECT_EQ(list.curSel, -1);
+        EXPECT_EQ(list.topRow, 0);
+        EXPECT_EQ(picker.FocusId(), IDCANCEL);
+        EXPECT_EQ(picker.GetWindowText(), "Weapons");
+        picker.Click(IDCANCEL);
+    });
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(rows, 9);
+    EXPECT_EQ(mace, "6\t30\t 1\tBronze Mace");
+}
+
+TEST_F(PickerTest, RightHandPickFillsTheRightHandOnly) {
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.m_bDualWield = 1;
+    WillPick(1);
+    dlg.Click(IDC_PICK_RIGHT);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "6");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "30");
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 1);  // Dual Wield not touched
+    // The form's write did not count as the user's editing.
+    EXPECT_EQ(g_pickedWeapon.damage, 6);
+    EXPECT_EQ(g_pickedWeapon.hands, 1);
+}
+
+TEST_F(PickerTest, TwoHandedRightHandPickClearsDualWieldAndClosesTheLeftHand) {
+    dlg.EnableControl(IDC_LEFT_DAMAGE, true);
+    dlg.EnableControl(IDC_LEFT_DELAY, true);
+    dlg.EnableControl(IDC_DUAL_WIELD_SKILL, true);
+    dlg.m_bDualWield = 1;
+    dlg.m_nLeftDamage = 7;
+    dlg.m_nLeftDelay = 22;
+    dlg.m_nDualWieldSkill = 90;
+    dlg.UpdateData(FALSE);
+    WillPick(4);
+    dlg.Click(IDC_PICK_RIGHT);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "14");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "45");
+    EXPECT_EQ(dlg.m_bDualWield, 0);
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 0);
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DELAY));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "7");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "22");
+    EXPECT_TRUE(dlg.IsControlEnabled(IDC_DUAL_WIELD_SKILL));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DUAL_WIELD_SKILL), "90");
+    EXPECT_EQ(g_pickedWeapon.hands, 2);
+}
+
+TEST_F(PickerTest, TwoHandedLeftHandPickIsRefused) {
+    dlg.m_nLeftDamage = 3;
+    dlg.m_nLeftDelay = 19;
+    WillPick(8);
+    dlg.Click(IDC_PICK_LEFT);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "You cannot hold a 2h weapon in your left hand.");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "3");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "19");
+    EXPECT_EQ(g_pickedWeapon.hands, 2);
+
+    WillPick(2);
+    dlg.Click(IDC_PICK_LEFT);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "5");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "27");
+}
+
+TEST_F(PickerTest, CompareRowsTakeAnyRowAndPickingDoesNotRecompute) {
+    dlg.m_strRatio1 = "0.4000";
+    dlg.m_strVerdict = "The best weapon is the first one.";
+    WillPick(3);  // a section row: zeros
+    dlg.m_nDamage1 = 12;
+    dlg.m_nDelay1 = 30;
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "0");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY1), "0");
+    WillPick(6);  // negative damage
+    dlg.Click(IDC_PICK_WEAPON2);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "-4");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY2), "20");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RATIO1), "0.4000");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_VERDICT), "The best weapon is the first one.");
+    WillPick(5);  // "(null)" columns
+    dlg.Click(IDC_PICK_WEAPON2);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY2), "0");
+}
+
+TEST_F(PickerTest, CancelCopiesNothingButStillWritesTheForm) {
+    g_pickedWeapon = PickedWeapon{9, 9, 1};
+    dlg.TypeText(IDC_DAMAGE1, "77");  // typed, not read
+    platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) { picker.PressEscape(); });
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "0");
+    EXPECT_EQ(g_pickedWeapon.damage, 9);
+}
+
+TEST_F(PickerTest, EnterPicksTheSelectedRowAndNothingWithoutOne) {
+    platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) {
+        picker.MoveFocus(IDC_WEAPON_LIST);
+        picker.PressEnter();  // no row selected: stays open
+        EXPECT_FALSE(picker.IsModalEnded());
+        picker.ClickRow(IDC_WEAPON_LIST, 2);
+        picker.PressEnter();
+    });
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "5");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY1), "27");
+}
+
+TEST_F(PickerTest, QuickJumpsScrollToTheirHeader) {
+    std::string longList;
+    for (int section = 0; section < 2; ++section) {
+        longList += section == 0 ? "* 1-Handed Slashing Weapons\n" : "* Piercing Weapons\n";
+        for (int i = 0; i < 20; ++i) {
+            longList += "Blade " + std::to_string(i) + ", 5, 20, 1\n";
+        }
+    }
+    longList += "* Piercing Weapons\n* 2-Handed Blunt Weapons\nMaul, 12, 40, 2\n";
+    longList += "* Bows \n* piercing weapons\n";
+    folder.Write("weapons.dat", longList);
+    // Rows: 0 1h Slash, 21 Piercing, 42 Piercing again, 43 2h Blunt, 44 Maul, 45 "* Bows ",
+    // 46 lower case; 47 rows, ten shown.
+    std::vector<int> tops;
+    platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
+        auto top = [&] { return picker.FindControl(IDC_WEAPON_LIST)->topRow; };
+        picker.ClickRow(IDC_WEAPON_LIST, 5);
+        picker.Click(IDC_JUMP_PIERCING);
+        tops.push_back(top());  // the first of the two
+        picker.Click(IDC_JUMP_1H_SLASH);
+        tops.push_back(top());  // row 0
+        picker.Click(IDC_JUMP_2H_BLUNT);
+        tops.push_back(top());  // near the end: as far as the list goes
+        picker.Click(IDC_JUMP_1H_SLASH);
+        picker.Click(IDC_JUMP_BOWS);  // only "* Bows " with its space: not found
+        tops.push_back(top());
+        picker.Click(IDC_JUMP_2H_SLASH);  // missing header
+        tops.push_back(top());
+        EXPECT_EQ(picker.FindControl(IDC_WEAPON_LIST)->curSel, 5);  // never changed
+        picker.Click(IDCANCEL);
+    });
+    dlg.Click(IDC_PICK_RIGHT);
+    EXPECT_EQ(tops, (std::vector<int>{20, 0, 37, 0, 0}));
+}
+
+TEST_F(PickerTest, DoubleClickWithoutARowDoesNothing) {
+    folder.Write("weapons.dat", "; nothing but comments\n");
+    platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) {
+        picker.DoubleClickRow(IDC_WEAPON_LIST, -1);
+        EXPECT_FALSE(picker.IsModalEnded());
+        picker.Click(IDCANCEL);
+    });
+    dlg.Click(IDC_PICK_RIGHT);
+}
+
+TEST_F(PickerTest, WithoutTheFileEveryPickReportsItAndWritesTheForm) {
+    fs::remove(folder.Path() / "weapons.dat");
+    for (int button : {IDC_PICK_RIGHT, IDC_PICK_LEFT, IDC_PICK_WEAPON1, IDC_PICK_WEAPON2}) {
+        dlg.TypeText(IDC_DAMAGE2, "55");
+        dlg.Click(button);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << button;
+        EXPECT_EQ(boxes[0].text,
+                  "Error: weapons.dat file not found in the\nsame directory with Morvane.exe");
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+        EXPECT_EQ(boxes[0].caption, "Morvane");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0") << "the form was written";
+    }
+    EXPECT_TRUE(platform.TakeModalRuns().empty());
+}
+
+TEST(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
+    TempFolder folder;
+    const fs::path program = folder.Path() / "bin";
+    const fs::path data = folder.Path() / "share";
+    fs::create_directories(folder.Path() / "home");
+    fs::current_path(folder.Path() / "home");
+    const auto candidates = WeaponFileCandidates(program, data);
+    ASSERT_EQ(candidates.size(), 3u);
+
+    EXPECT_FALSE(FindWeaponFile(candidates));
+    folder.Write("share/weapons.dat", "* Bows\n");
+    EXPECT_EQ(FindWeaponFile(candidates), data / "weapons.dat");
+    folder.Write("bin/weapons.dat", "* Bows\n");
+    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
+    folder.Write("home/weapons.dat", "* Bows\n");
+    EXPECT_EQ(FindWeaponFile(candidates), fs::path("weapons.dat"));
+
+    // A folder by that name is no file.
+    fs::remove(folder.Path() / "home/weapons.dat");
+    fs::create_directories(folder.Path() / "home/weapons.dat");
+    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
+}
+
+TEST(WeaponFileLookupTest, PickerReadsFromTheProgramFolder) {
+    TempFolder folder;
+    TestPlatform platform;
+    platform.programDirectory = (folder.Path() / "bin").string();
+    folder.Write("bin/weapons.dat", "Bronze Mace, 6, 30, 1\n");
+    CMorvaneDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    platform.WhenModal(IDD_WEAPON_PICKER,
+                       [](CDialog& picker) { picker.DoubleClickRow(IDC_WEAPON_LIST, 0); });
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "6");
+    g_pickedWeapon = PickedWeapon{};
+}
+
+}  // namespace

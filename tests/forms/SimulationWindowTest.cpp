@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/SimulationDlg.h"
+#include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+class SimulationWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dlg.Create());
+        dlg.SelectEntry(IDC_CLASS, kWarrior);
+        dlg.TypeText(IDC_RIGHT_DAMAGE, "12");
+        dlg.TypeText(IDC_RIGHT_DELAY, "30");
+    }
+    std::vector<std::string> LogRows() const {
+        std::vector<std::string> rows;
+        const Control* log = dlg.m_pSimDlg->FindControl(IDC_LOG);
+        for (int i = 0; i < log->RowCount(); ++i) {
+            rows.push_back(log->RowText(i));
+        }
+        return rows;
+    }
+    std::string Value(int id) const { return dlg.m_pSimDlg->GetDlgItemText(id); }
+
+    TestPlatform platform;
+    CMorvaneDlg dlg;
+};
+
+TEST_F(SimulationWindowTest, FirstRunOpensTheWindowWithLogAndTotals) {
+    dlg.Click(IDC_SIMULATE);
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+    CSimulationDlg& window = *dlg.m_pSimDlg;
+    EXPECT_TRUE(window.HasWindow());
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(window.GetWindowText(), "Simulation");
+    const std::vector<std::string> rows = LogRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.back(), "End of Simulation.");
+    int primary = 0;
+    int lines = 0;
+    for (const std::string& row : rows) {
+        if (row.size() > 4 && row.compare(row.size() - 4, 4, " (P)") == 0) {
+            ++lines;
+            if (row.rfind("You hit an enemy for ", 0) == 0) {
+                primary += std::stoi(row.substr(21));
+            }
+        }
+    }
+    EXPECT_EQ(lines, 41);  // 2 minutes at delay 30
+    EXPECT_EQ(Value(IDC_PRIMARY_DAMAGE), std::to_string(primary));
+    EXPECT_EQ(Value(IDC_TOTAL_DAMAGE), std::to_string(primary));
+    EXPECT_EQ(Value(IDC_NUMBER_OF_ATTACKS), "41");
+    EXPECT_EQ(Value(IDC_SECONDARY_DAMAGE), "0");
+    const Control& log = *window.FindControl(IDC_LOG);
+    EXPECT_TRUE(log.Has(kNoSelection));
+    EXPECT_TRUE(log.Has(kAlwaysShowScroll));
+}
+
+TEST_F(SimulationWindowTest, SecondRunReusesTheWindowAndReplacesEverything) {
+    dlg.Click(IDC_SIMULATE);
+    CSimulationDlg* first = dlg.m_pSimDlg;
+    const std::vector<std::string> firstRows = LogRows();
+
+    dlg.TypeText(IDC_MINUTES, "0");
+    dlg.TypeText(IDC_SECONDS, "0");
+    platform.now += 1;
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_EQ(dlg.m_pSimDlg, first);
+    EXPECT_EQ(LogRows(), (std::vector<std::string>{"", "End of Simulation."}));
+    for (int id : {IDC_PRIMARY_DAMAGE, IDC_PRIMARY_DA_DAMAGE, IDC_SECONDARY_DAMAGE,
+                   IDC_SECONDARY_DA_DAMAGE, IDC_TOTAL_DAMAGE, IDC_NUMBER_OF_ATTACKS}) {
+        EXPECT_EQ(Value(id), "0") << id;
+    }
+    EXPECT_NE(firstRows.size(), 2u);
+}
+
+TEST_F(SimulationWindowTest, SameSecondSameLog) {
+    dlg.Click(IDC_SIMULATE);
+    const std::vector<std::string> first = LogRows();
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_EQ(LogRows(), first);
+}
+
+TEST_F(SimulationWindowTest, EveryWayOfClosingForgetsAndFreesTheWindow) {
+    const std::vector<void (*)(CSimulationDlg&)> closers = {
+        [](CSimulationDlg& w) { w.Click(IDCANCEL); },  // its "OK" button
+        [](CSimulationDlg& w) { w.PressEnter(); },
+        [](CSimulationDlg& w) { w.PressEscape(); },
+        [](CSimulationDlg& w) { w.PressCloseBox(); },
+    };
+    for (std::size_t i = 0; i < closers.size(); ++i) {
+        dlg.Click(IDC_SIMULATE);
+        ASSERT_NE(dlg.m_pSimDlg, nullptr) << i;
+        closers[i](*dlg.m_pSimDlg);  // frees the window: a second free would fail under ASan
+        EXPECT_EQ(dlg.m_pSimDlg, nullptr) << i;
+    }
+    dlg.Click(IDC_SIMULATE);  // and a new one opens
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+    EXPECT_TRUE(dlg.m_pSimDlg->IsWindowVisible());
+}
+
+TEST_F(SimulationWindowTest, ClosingTheFormWithTheWindowOpenFreesItOnce) {
+    dlg.Click(IDC_SIMULATE);
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+    dlg.PressEscape();
+    EXPECT_TRUE(dlg.IsModalEnded());
+    dlg.DestroyWindow();  // as the modal run does when it ends
+    EXPECT_FALSE(dlg.HasWindow());
+    // The stale pointer stays, untouched, as the form never reads it again.
+}
+
+TEST_F(SimulationWindowTest, TooLongAFightIsRefusedBeforeItRuns) {
+    dlg.TypeText(IDC_MINUTES, "99999999");
+    dlg.Click(IDC_SIMULATE);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes[0].text,
+              "This fight is too long to simulate: its log could run past 67108864 lines. "
+              "Please enter a shorter time.");
+    EXPECT_EQ(dlg.m_pSimDlg, nullptr);
+}
+
+TEST_F(SimulationWindowTest, ADayLongFightFillsTheWindow) {
+    dlg.TypeText(IDC_MINUTES, "1440");
+    dlg.Click(IDC_SIMULATE);
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+    EXPECT_EQ(Value(IDC_NUMBER_OF_ATTACKS), "28800");  // the summed clock stops at 86399.9
+    const Control& log = *dlg.m_pSimDlg->FindControl(IDC_LOG);
+    EXPECT_EQ(log.RowCount(), 2 * 28800 + 2);
+    EXPECT_EQ(log.RowText(log.RowCount() - 1), "End of Simulation.");
+}
+
+TEST(SimulationTemplateTest, SecondaryDoubleAttackLabelHasTwoBlanks) {
+    TestPlatform platform;
+    CMorvaneDlg form;
+    ASSERT_TRUE(form.Create());
+    CSimulationDlg* window = new CSimulationDlg(&form);
+    ASSERT_TRUE(window->Create());
+    bool found = false;
+    for (const Control& c : window->Controls()) {
+        found = found || c.text == "Secondary  DA Damage:";
+    }
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(window->IsWindowVisible());  // created hidden
+    form.DestroyWindow();                     // takes the window with it
+}
+
+}  // namespace

@@ -1,3 +1,0 @@
-#include "weapons/PickedWeapon.h"
-
-PickedWeapon g_pickedWeapon;
