@@ -13,7 +13,7 @@ Control* CWndBinding::Target() const {
     if (m_pDialog == nullptr || !m_pDialog->HasWindow()) {
         return nullptr;
     }
-    return m_pDialog->FindControl(m_id);
+    return m_pDialog->MutableControl(m_id);
 }
 
 void CWndBinding::Changed() const {

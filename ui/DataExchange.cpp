@@ -71,7 +71,7 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
     if (index < 0) {
         return;
     }
-    Control& box = dialog.ControlAt(index);
+    Control& box = *dialog.MutableControl(id);
     if (pDX->m_bSaveAndValidate) {
         value = box.check;
         return;

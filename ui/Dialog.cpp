@@ -77,7 +77,7 @@ bool CDialog::CreateWindowFromTemplate() {
         }
     }
     for (const auto& [id, entries] : m_template.listEntries) {
-        if (Control* c = FindControl(id)) {
+        if (Control* c = MutableControl(id)) {
             c->rows = entries;
             if (c->Has(kSorted)) {
                 SortEntries(c->rows);
@@ -244,7 +244,7 @@ const Control* CDialog::FindControl(int id) const {
     return index < 0 ? nullptr : &m_controls[index];
 }
 
-Control* CDialog::FindControl(int id) {
+Control* CDialog::MutableControl(int id) {
     const int index = IndexOf(id);
     return index < 0 ? nullptr : &m_controls[index];
 }
@@ -411,7 +411,7 @@ Control* CDialog::ActiveControl(int id) {
     if (!AcceptsInput()) {
         return nullptr;
     }
-    Control* c = FindControl(id);
+    Control* c = MutableControl(id);
     return c != nullptr && c->enabled ? c : nullptr;
 }
 
@@ -587,6 +587,16 @@ void CDialog::ClickRow(int id, int row) {
     if (list.Has(kNotify)) {
         Notify(id, Notification::SelChange);
     }
+}
+
+void CDialog::ScrollList(int id, int topRow) {
+    Control* c = m_hasWindow ? MutableControl(id) : nullptr;
+    if (c == nullptr || c->kind != ControlKind::ListBox) {
+        return;
+    }
+    // The view knows how far its rows and height let it scroll; the kit keeps a row that
+    // exists.
+    c->topRow = std::clamp(topRow, 0, std::max(0, c->RowCount() - 1));
 }
 
 void CDialog::DoubleClickRow(int id, int row) {

@@ -56,7 +56,6 @@ class CDialog {
     const std::vector<Control>& Controls() const { return m_controls; }
     int IndexOf(int id) const;  // -1 when there is no such control
     const Control* FindControl(int id) const;
-    Control* FindControl(int id);
     void EnableControl(int id, bool enable);
     bool IsControlEnabled(int id) const;
     std::string GetDlgItemText(int id) const;
@@ -87,6 +86,8 @@ class CDialog {
     void PressTab(bool backwards = false);
     void ClickRow(int id, int row);
     void DoubleClickRow(int id, int row);
+    // The user scrolled a list: this row is now on top. Scrolling notifies no one.
+    void ScrollList(int id, int topRow);
     void PressEnter();
     void PressEscape();
     void PressCloseBox();
@@ -102,7 +103,9 @@ class CDialog {
     // For the control bindings: the view of a changed control is told.
     void ControlChanged(int index);
     void SetSpinPosition(int index, int pos);
-    Control& ControlAt(int index) { return m_controls[index]; }
+    // The state of a control, read-only: views and tests change it only through the user's
+    // actions above, the program through its bindings and the exchange.
+    const Control& ControlAt(int index) const { return m_controls[index]; }
     DialogView* View() const { return m_view.get(); }
 
   protected:
@@ -117,6 +120,11 @@ class CDialog {
     void OnSysCommand(UINT command, LPARAM lParam);
 
   private:
+    // The bindings and the exchange are the program's hands on its controls.
+    friend class CWndBinding;
+    friend void DDX_Check(CDataExchange* pDX, int id, int& value);
+    Control* MutableControl(int id);
+
     bool CreateWindowFromTemplate();
     void DestroyWindowOnly();
     Control* ActiveControl(int id);

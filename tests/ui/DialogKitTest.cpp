@@ -65,6 +65,7 @@ class KitDialog : public CDialog {
     int m_bTick = 0;
     CSpinButtonCtrl m_spin;
     CListBox m_list;
+    CListBox m_logList;
     std::vector<std::string> log;
     LRESULT spinAnswer = 0;
 
@@ -72,6 +73,7 @@ class KitDialog : public CDialog {
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, kSpin, m_spin);
         DDX_Control(pDX, kList, m_list);
+        DDX_Control(pDX, kLogList, m_logList);
         DDX_Text(pDX, kDigits, m_nDigits);
         DDX_Text(pDX, kAnyText, m_nChance);
         DDV_MinMaxInt(pDX, m_nChance, 1, 100);
@@ -240,8 +242,19 @@ TEST_F(DialogKitTest, ListBoxesSelectNotifyAndScrollWithinTheirLength) {
     dlg.m_list.SetTopIndex(28);
     EXPECT_EQ(dlg.m_list.GetTopIndex(), 20);
 
+    // The user's scrolling moves the top row within the rows and tells no one.
+    TakeLog();
+    dlg.ScrollList(kList, 7);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), 7);
+    dlg.ScrollList(kList, 99);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), 29);
+    dlg.ScrollList(kList, -3);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), 0);
+    EXPECT_EQ(TakeLog(), Log{});
+
     // A list without selection keeps none.
-    dlg.FindControl(kLogList)->rows = {"a", "b"};
+    dlg.m_logList.AddString("a");
+    dlg.m_logList.AddString("b");
     dlg.ClickRow(kLogList, 1);
     EXPECT_EQ(dlg.FindControl(kLogList)->curSel, -1);
 }

@@ -339,7 +339,7 @@ void QtDialogView::RefreshList(int index) {
     list->verticalScrollBar()->setValue(c.topRow);
     // The list scrolls only as far as its rows and its height allow; the kit's top row is
     // then what the list really shows.
-    m_dialog.ControlAt(index).topRow = list->verticalScrollBar()->value();
+    m_dialog.ScrollList(c.id, list->verticalScrollBar()->value());
     list->viewport()->update();
 }
 

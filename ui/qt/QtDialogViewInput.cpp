@@ -76,12 +76,11 @@ void QtDialogView::ConnectInput(int index) {
                     [this, index, id](const QModelIndex& row) {
                         Forward(index, [&] { m_dialog.DoubleClickRow(id, row.row()); });
                     });
-            // Scrolling sends no notification, but the top row is the list's state: the
-            // user's scrolling is what the list's top index reports from then on.
+            // The user's scrolling is what the list's top index reports from then on.
             connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                    [this, index](int top) {
-                        if (m_updating == 0 && m_dialog.HasWindow()) {
-                            m_dialog.ControlAt(index).topRow = top;
+                    [this, id](int top) {
+                        if (m_updating == 0) {
+                            m_dialog.ScrollList(id, top);
                         }
                     });
             break;
