@@ -455,13 +455,6 @@ void CDialog::PasteText(int id, std::string_view pasted) {
     }
 }
 
-void CDialog::EditText(int id, const std::string& text) {
-    Control* c = ActiveControl(id);
-    if (c != nullptr && c->IsEdit()) {
-        ApplyUserText(*c, text);
-    }
-}
-
 void CDialog::Click(int id) {
     Control* c = ActiveControl(id);
     if (c == nullptr) {

@@ -77,8 +77,8 @@ class CDialog {
     // They do nothing on a closed window, a missing or disabled control, or while a modal
     // dialog owned by this one is open.
     void TypeText(int id, std::string_view typed);    // select all, then type these keys
-    void PasteText(int id, std::string_view pasted);  // select all, then paste
-    void EditText(int id, const std::string& text);   // the edit now holds this text
+    // Select all, then paste: the edit then holds this text, whatever put it there.
+    void PasteText(int id, std::string_view pasted);
     void Click(int id);
     void SelectEntry(int id, int index);
     void StepSpin(int id, int delta);

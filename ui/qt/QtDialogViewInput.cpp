@@ -49,7 +49,7 @@ void QtDialogView::ConnectInput(int index) {
             // textEdited comes from the user only; the kit's own writes use setText.
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
                     [this, index, id](const QString& text) {
-                        Forward(index, [&] { m_dialog.EditText(id, text.toStdString()); });
+                        Forward(index, [&] { m_dialog.PasteText(id, text.toStdString()); });
                     });
             break;
         case ControlKind::PushButton:
