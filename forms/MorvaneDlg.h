@@ -10,9 +10,9 @@ class CSimulationDlg;
 struct SimulationInput;
 
 // The main form: every input and every result of the four tools. Its fields are the
-// program's whole working state, bound to the controls by the exchange list. The handlers
-// live in the files of their tool; this file's .cpp holds the fields, the exchange list, the
-// message map and the opening steps.
+// program's whole working state, bound to the controls by the exchange list. MorvaneDlg.cpp
+// holds the exchange list, the message map and the opening steps; the handlers live in one
+// file per concern: MorvaneDlgClassLevel, -Mana, -Compare, -Skills, -Picks, -Simulate, -Help.
 class CMorvaneDlg : public CDialog {
   public:
     explicit CMorvaneDlg(CDialog* parent = nullptr);

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-// Where weapons.dat is looked for, in order: the current folder (as the program always
-// did), the program's own folder, then the data folder the installation puts it in. Started
-// from a desktop menu the current folder is the home folder, where it never is.
+// Where weapons.dat is looked for, in order: the current folder, the program's own folder,
+// then the data folder the installation puts it in. The current folder comes first so a
+// user's own list wins; the other two find the shipped list when Morvane is started from a
+// desktop menu, whose current folder is the home folder.
 std::vector<std::filesystem::path> WeaponFileCandidates(const std::filesystem::path& programDir,
                                                         const std::filesystem::path& dataDir);
 

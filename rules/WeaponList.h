@@ -48,5 +48,5 @@ struct PickedNumbers {
 PickedNumbers NumbersOfRow(std::string_view row);
 
 // A row as shown: UTF-8 when it is valid UTF-8 (what Linux editors write), otherwise read
-// as Windows-1252, the old ANSI code page.
+// as Windows-1252 (what Windows editors write in their ANSI code page).
 std::string DisplayText(std::string_view bytes);

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
-    # tests and benchmarks
-    googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+    # tests, benchmarks and the formatting check
+    clang-format googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     # the dialog font, a virtual screen for screenshots, and the screenshot tool
     fonts-liberation xvfb xauth x11-utils imagemagick
 )

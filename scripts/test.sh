@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the unit tests and the GUI tests on
-# the offscreen platform, then all of them again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the weapons.dat reader.
+# Installs what is needed, checks the formatting, builds, and runs every test: the unit tests
+# and the GUI tests on the offscreen platform, then all of them again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing the weapons.dat
+# reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
+
+echo "== Formatting =="
+scripts/check-format.sh
 
 echo "== Build and test =="
 scripts/build.sh build -DMORVANE_GUI=ON -DMORVANE_TESTS=ON -DMORVANE_BENCHMARKS=ON

@@ -51,6 +51,7 @@ struct Control {
     int RowCount() const;
     std::string RowText(int index) const;  // empty outside the rows
     bool IsEdit() const { return kind == ControlKind::Edit; }
+    bool IsPushButton() const { return kind == ControlKind::PushButton; }
     bool TakesFocus() const;
     // Rows a list box shows at once, from its height in dialog units and one row per
     // line of the dialog font (a row is as high as 8 dialog units).

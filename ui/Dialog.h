@@ -28,6 +28,14 @@ struct Message {
 // PostNcDestroy). It holds the state of its controls, runs the data exchange, routes
 // notifications through the message map and offers the user's actions as calls, which the
 // view and the tests use alike.
+//
+// Its members live in one file per concern:
+//   Dialog.cpp          lifetime: the window, modal and modeless runs, owned popups, title,
+//                       icons, system menu, message boxes
+//   DialogControls.cpp  the controls' state as the program reads and writes it, the focus
+//   DialogExchange.cpp  the data exchange
+//   DialogInput.cpp     the user's actions
+//   DialogMessages.cpp  dispatch through the message map and the default handlers
 class CDialog {
   public:
     CDialog(const DialogTemplate& dialogTemplate, CDialog* parent);
@@ -35,7 +43,7 @@ class CDialog {
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
-    // Lifetime.
+    // Lifetime (Dialog.cpp).
     int DoModal();
     BOOL Create();
     BOOL DestroyWindow();
@@ -47,11 +55,12 @@ class CDialog {
     bool IsWindowVisible() const { return m_visible; }
     void SetActiveWindow();
 
-    // Data exchange: TRUE reads the controls into the fields, FALSE writes the fields.
+    // Data exchange (DialogExchange.cpp): TRUE reads the controls into the fields, FALSE
+    // writes the fields.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     bool IsExchangeRunning() const { return m_exchangeDepth > 0; }
 
-    // Controls.
+    // Controls and the focus (DialogControls.cpp).
     const DialogTemplate& Template() const { return m_template; }
     const std::vector<Control>& Controls() const { return m_controls; }
     int IndexOf(int id) const;  // -1 when there is no such control
@@ -64,7 +73,7 @@ class CDialog {
     int DefaultButtonId() const { return m_defaultButtonId; }
     void GotoDlgCtrl(int id);  // focus to a control and, for an edit, select its text
 
-    // Window.
+    // Window (Dialog.cpp).
     const std::string& GetWindowText() const { return m_title; }
     void SetWindowText(const std::string& title);
     void SetIcon(HICON icon, BOOL big);
@@ -73,10 +82,11 @@ class CDialog {
     CDialog* GetParent() const { return m_pParentWnd; }
     int MessageBox(const std::string& text, MessageIcon icon);
 
-    // The user's actions. Each applies the control's own rules, then notifies the dialog.
+    // The user's actions (DialogInput.cpp). Each applies the control's own rules, then
+    // notifies the dialog.
     // They do nothing on a closed window, a missing or disabled control, or while a modal
     // dialog owned by this one is open.
-    void TypeText(int id, std::string_view typed);    // select all, then type these keys
+    void TypeText(int id, std::string_view typed);  // select all, then type these keys
     // Select all, then paste: the edit then holds this text, whatever put it there.
     void PasteText(int id, std::string_view pasted);
     void Click(int id);
@@ -95,12 +105,12 @@ class CDialog {
     void PressHelp();  // F1: the window's own help, else the application's
     bool AcceptsInput() const;
 
-    // Sends a message through the message map; control notifications are dropped while
-    // an exchange runs.
+    // Dispatch (DialogMessages.cpp). Sends a message through the message map; control
+    // notifications are dropped while an exchange runs.
     void SendNotification(Message& message);
     void Notify(int id, Notification code);
 
-    // For the control bindings: the view of a changed control is told.
+    // For the control bindings (DialogControls.cpp): the view of a changed control is told.
     void ControlChanged(int index);
     void SetSpinPosition(int index, int pos);
     // The state of a control, read-only: views and tests change it only through the user's
@@ -123,12 +133,17 @@ class CDialog {
     // The bindings and the exchange are the program's hands on its controls.
     friend class CWndBinding;
     friend void DDX_Check(CDataExchange* pDX, int id, int& value);
-    Control* MutableControl(int id);
 
+    // Lifetime (Dialog.cpp).
     bool CreateWindowFromTemplate();
     void DestroyWindowOnly();
-    Control* ActiveControl(int id);
+
+    // Controls and the focus (DialogControls.cpp).
+    Control* MutableControl(int id);
     void SetFocusIndex(int index, bool selectAll);
+
+    // The user's actions (DialogInput.cpp).
+    Control* ActiveControl(int id);
     void ApplyUserText(Control& control, std::string text);
 
     const DialogTemplate& m_template;

@@ -29,7 +29,7 @@ enum class Notification {
     Clicked,        // push button, check box
     DoubleClicked,  // list box row
     SelChange,      // drop-down list, list box
-    Update,         // edit text changed by the user, before it is drawn
+    Update,         // edit text changed, by the user or the program, before it is drawn
     KillFocus,      // edit lost the keyboard focus
     SetFocus,       // edit gained the keyboard focus
     DeltaPos,       // spin asks before it moves

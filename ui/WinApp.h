@@ -21,7 +21,7 @@ class CWinApp {
 };
 
 CWinApp* AfxGetApp();
-// Containers for embedded controls and three-dimensional control drawing: the view always
-// has both, so these only record the request.
+// Containers for embedded controls and three-dimensional control drawing: every view hosts
+// controls and draws them in three dimensions by itself, so these calls do nothing.
 void AfxEnableControlContainer();
 void Enable3dControls();

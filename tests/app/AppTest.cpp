@@ -1,9 +1,13 @@
+// The application object: start-up runs the main form, and the Help key reaches the
+// application when the form has no help of its own.
+
 #include <gtest/gtest.h>
 
-#include <string>
+#include <vector>
 
 #include "app/MorvaneApp.h"
 #include "forms/MorvaneDlg.h"
+#include "forms/ReadMeText.h"
 #include "forms/templates/Resource.h"
 #include "support/TestPlatform.h"
 
@@ -13,34 +17,6 @@ class AppTest : public ::testing::Test {
   protected:
     TestPlatform platform;
 };
-
-TEST_F(AppTest, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
-    CMorvaneDlg dlg;
-    ASSERT_TRUE(dlg.Create());
-    const auto& items = dlg.GetSystemMenu(FALSE)->Items();
-    ASSERT_GE(items.size(), 2u);
-    EXPECT_TRUE(items[items.size() - 2].separator);
-    EXPECT_EQ(items.back().text, "&About Morvane...");
-    EXPECT_EQ(items.back().id, 16u);
-
-    std::string lastLine;
-    int opened = 0;
-    platform.WhenModal(IDD_ABOUTBOX, [&](CDialog& about) {
-        ++opened;
-        EXPECT_EQ(about.GetWindowText(), "About Morvane");
-        lastLine = about.Controls().back().text;
-        about.PressEnter();  // "OK" is the default button
-    });
-    dlg.ChooseSystemCommand(16);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(lastLine,
-              "If you notice any errors in this program, please mail me at " + ContactAddress());
-
-    dlg.Click(IDC_ABOUT);  // the form's button opens the same box
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(platform.TakeModalRuns(), (std::vector<int>{IDD_ABOUTBOX, IDD_ABOUTBOX}));
-    EXPECT_FALSE(dlg.IsModalEnded());
-}
 
 TEST_F(AppTest, InitInstanceRunsTheFormModallyAndEndsTheProgram) {
     CMorvaneApp app;
@@ -53,6 +29,23 @@ TEST_F(AppTest, InitInstanceRunsTheFormModallyAndEndsTheProgram) {
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_TRUE(formWasMainWindow);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// There is no help file: the Help key on the form opens the Read Me window.
+TEST_F(AppTest, HelpKeyOpensTheReadMe) {
+    CMorvaneApp app;
+    CMorvaneDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    app.m_pMainWnd = &dlg;
+    int rows = 0;
+    platform.WhenModal(IDD_README, [&](CDialog& readMe) {
+        rows = readMe.FindControl(IDC_README_LIST)->RowCount();
+        readMe.PressEnter();
+    });
+    dlg.PressHelp();
+    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{IDD_README});
+    EXPECT_EQ(rows, static_cast<int>(ReadMeLines().size()));
+    app.m_pMainWnd = nullptr;
 }
 
 }  // namespace

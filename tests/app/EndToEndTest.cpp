@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "support/Levels.h"
+#include "support/SpinSteps.h"
 #include "support/TestPlatform.h"
 
 namespace {
+
+constexpr std::string_view kHit = "You hit an enemy for ";
 
 // A warrior of level 50 with a weapon in each hand and both skills, as a user sets it up.
 TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
@@ -16,9 +21,7 @@ TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
     CMorvaneDlg dlg;
     ASSERT_TRUE(dlg.Create());
     dlg.SelectEntry(IDC_CLASS, kWarrior);
-    while (dlg.m_spinLevel.GetPos() < 50) {
-        dlg.StepSpin(IDC_LEVEL_SPIN, +1);
-    }
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, kHighestLevel);
     dlg.TypeText(IDC_RIGHT_DAMAGE, "11");
     dlg.TypeText(IDC_RIGHT_DELAY, "24");
     dlg.Click(IDC_DOUBLE_ATTACK);
@@ -52,10 +55,10 @@ TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
             ++steps;
             continue;
         }
-        if (row.rfind("You hit an enemy for ", 0) != 0) {
+        if (row.rfind(kHit, 0) != 0) {
             continue;
         }
-        const int damage = std::stoi(row.substr(21));
+        const int damage = std::stoi(row.substr(kHit.size()));
         const std::string tag = row.substr(row.rfind('('));
         const int kind = tag == "(P)" ? 0 : tag == "(PDA)" ? 1 : tag == "(S)" ? 2 : 3;
         sums[kind] += damage;

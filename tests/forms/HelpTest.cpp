@@ -1,21 +1,26 @@
+// The main form's help: the Read Me window, the mail link, and the About box from the
+// system menu and from its button.
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/MorvaneApp.h"
 #include "forms/MorvaneDlg.h"
-#include "forms/ReadMeText.h"
 #include "forms/templates/Resource.h"
 #include "support/TestPlatform.h"
 
 namespace {
 
+constexpr std::size_t kReadMeRows = 116;
+
 class HelpTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dlg.Create()); }
 
-    std::vector<std::string> OpenReadMe(void (*open)(CMorvaneDlg&)) {
+    // Clicks "Read Me" and gives the rows its window shows.
+    std::vector<std::string> OpenReadMe() {
         std::vector<std::string> rows;
         platform.WhenModal(IDD_README, [&](CDialog& readMe) {
             const Control& list = *readMe.FindControl(IDC_README_LIST);
@@ -24,10 +29,10 @@ class HelpTest : public ::testing::Test {
             }
             EXPECT_TRUE(list.Has(kNoSelection));
             readMe.ClickRow(IDC_README_LIST, 3);
-            EXPECT_EQ(list.curSel, -1);
+            EXPECT_EQ(list.curSel, -1);  // rows cannot be selected
             readMe.PressEnter();
         });
-        open(dlg);
+        dlg.Click(IDC_README);
         return rows;
     }
 
@@ -35,57 +40,79 @@ class HelpTest : public ::testing::Test {
     CMorvaneDlg dlg;
 };
 
+// Rows are counted from 1, as the Read Me's description counts them.
 TEST_F(HelpTest, ReadMeShowsItsRowsInOrderEachTimeItOpens) {
-    const auto first = OpenReadMe([](CMorvaneDlg& d) { d.Click(IDC_README); });
-    const auto second = OpenReadMe([](CMorvaneDlg& d) { d.Click(IDC_README); });
-    ASSERT_EQ(first.size(), 116u);
-    EXPECT_EQ(second, first);
-    const std::pair<int, std::string> exact[] = {
-        {1, "Morvane Version 2.1 By Harvel - Kestrin Server"},
-        {2, ""},
-        {3, "Disclaimer: If this program tells you your level 5 monk can"},
-        {4, "solo a sand giant, and you die trying, it's not my fault!"},
-        {9, "Parts of the Program"},
-        {11, "NEW! - Weapon Picker - Don't remember the delay on your Dragoon Dirk?"},
-        {12, "Just hit the PICK buttons that are between the delay and damage fields."},
-        {24, "Updated - Skill Cap - Gaining 5 points per level in a skill is the normal"},
-        {30, "Updated - Mana Calculation - This is pretty straight foward as in the pervious"},
-        {37, "Updated - Weapon Compare - Enter your damage and delay values and hit calculate."},
-        {42, "Dual Wield and Double Attack - If your class gains these skills"},
-        {46, "NEW (practically)! - Simulation - This has been upgraded since version 2.0a, it"},
-        {54, "Notice since it is now time-based, weapon delay counts!"},
-        {56, "Chance to Hit and Damage Multiplier, what are these?"},
-        {84, "Here are the other factors that are NOT considered are the simulation:"},
-        {85, " - Character Strength"},
-        {91, " - Lag :)"},
-        {100, ContactAddress()},
-        {102, "Known Problems/Bugs:"},
-        {109, "Thanks for trying out Morvane! And... Good Hunting."},
-        {111, "Harvel - Kestrin Server"},
-        {112, ""},
-        {113, ""},
-    };
-    for (const auto& [row, text] : exact) {
-        EXPECT_EQ(first[row - 1], text) << "row " << row;
-    }
-    for (int row : {8, 10, 23, 29, 36, 41, 45, 55, 69, 74, 79, 83, 92, 95, 99, 101, 108, 110}) {
-        EXPECT_EQ(first[row - 1], "") << "row " << row;
-    }
-    for (int row = 86; row <= 90; ++row) {
-        EXPECT_EQ(first[row - 1].rfind(" - ", 0), 0u) << "row " << row;
-    }
-    for (int row = 103; row <= 107; ++row) {
-        EXPECT_EQ(first[row - 1].front(), ' ') << "row " << row;
-    }
-    EXPECT_NE(first[6].find(ContactAddress()), std::string::npos);
-}
+    const auto rows = OpenReadMe();
+    const auto again = OpenReadMe();
+    ASSERT_EQ(rows.size(), kReadMeRows);
+    EXPECT_EQ(again, rows);  // filled afresh, not appended to
+    const auto row = [&](int number) { return rows[number - 1]; };
 
-TEST_F(HelpTest, HelpKeyOpensTheReadMe) {
-    CMorvaneApp app;
-    app.m_pMainWnd = &dlg;
-    const auto rows = OpenReadMe([](CMorvaneDlg& d) { d.PressHelp(); });
-    EXPECT_EQ(rows.size(), 116u);
-    app.m_pMainWnd = nullptr;
+    // The rows quoted word for word; the others' wording is free within their content.
+    struct Quoted {
+        std::string_view name;
+        int row;
+        std::string text;
+    };
+    const Quoted quoted[] = {
+        {"title", 1, "Morvane Version 2.1 By Harvel - Kestrin Server"},
+        {"disclaimer", 3, "Disclaimer: If this program tells you your level 5 monk can"},
+        {"disclaimer, second row", 4, "solo a sand giant, and you die trying, it's not my fault!"},
+        {"parts heading", 9, "Parts of the Program"},
+        {"weapon picker", 11,
+         "NEW! - Weapon Picker - Don't remember the delay on your Dragoon Dirk?"},
+        {"weapon picker, second row", 12,
+         "Just hit the PICK buttons that are between the delay and damage fields."},
+        {"skill caps", 24,
+         "Updated - Skill Cap - Gaining 5 points per level in a skill is the normal"},
+        {"mana", 30,
+         "Updated - Mana Calculation - This is pretty straight foward as in the pervious"},
+        {"weapon compare", 37,
+         "Updated - Weapon Compare - Enter your damage and delay values and hit calculate."},
+        {"skills", 42, "Dual Wield and Double Attack - If your class gains these skills"},
+        {"simulation", 46,
+         "NEW (practically)! - Simulation - This has been upgraded since version 2.0a, it"},
+        {"simulation, last row", 54, "Notice since it is now time-based, weapon delay counts!"},
+        {"chance to hit and multiplier", 56,
+         "Chance to Hit and Damage Multiplier, what are these?"},
+        {"factors not considered", 84,
+         "Here are the other factors that are NOT considered are the simulation:"},
+        {"first factor", 85, " - Character Strength"},
+        {"last factor", 91, " - Lag :)"},
+        {"the contact address alone", 100, ContactAddress()},
+        {"known problems", 102, "Known Problems/Bugs:"},
+        {"thanks", 109, "Thanks for trying out Morvane! And... Good Hunting."},
+        {"signature", 111, "Harvel - Kestrin Server"},
+    };
+    for (const Quoted& q : quoted) {
+        SCOPED_TRACE(q.name);
+        EXPECT_EQ(row(q.row), q.text);
+    }
+
+    for (int number :
+         {2, 8, 10, 23, 29, 36, 41, 45, 55, 69, 74, 79, 83, 92, 95, 99, 101, 108, 110, 112, 113}) {
+        EXPECT_EQ(row(number), "") << "blank row " << number;
+    }
+
+    struct Block {
+        std::string_view name;
+        int first;
+        int last;
+        std::string_view start;
+    };
+    const Block blocks[] = {
+        {"factors not considered, as bullets", 85, 91, " - "},
+        {"known problems, indented", 103, 107, " "},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.name);
+        for (int number = block.first; number <= block.last; ++number) {
+            EXPECT_EQ(row(number).rfind(block.start, 0), 0u) << "row " << number;
+        }
+    }
+
+    // The disclaimer ends with an invitation to mail corrections to the author.
+    EXPECT_NE(row(7).find(ContactAddress()), std::string::npos);
 }
 
 TEST_F(HelpTest, MailButtonHandsTheLinkToTheDesktopAndSaysNothing) {
@@ -94,10 +121,30 @@ TEST_F(HelpTest, MailButtonHandsTheLinkToTheDesktopAndSaysNothing) {
     EXPECT_EQ(platform.openedUrls, std::vector<std::string>{"mailto:" + ContactAddress()});
 }
 
-TEST_F(HelpTest, AboutButtonOpensTheAboutBox) {
-    platform.WhenModal(IDD_ABOUTBOX, [](CDialog& about) { about.Click(IDOK); });
-    dlg.Click(IDC_ABOUT);
-    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{IDD_ABOUTBOX});
+TEST_F(HelpTest, SystemMenuAndAboutButtonOpenTheSameAboutBox) {
+    const auto& items = dlg.GetSystemMenu(FALSE)->Items();
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_TRUE(items[items.size() - 2].separator);
+    EXPECT_EQ(items.back().text, "&About Morvane...");
+    EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
+
+    std::string lastLine;
+    int opened = 0;
+    platform.WhenModal(IDD_ABOUTBOX, [&](CDialog& about) {
+        ++opened;
+        EXPECT_EQ(about.GetWindowText(), "About Morvane");
+        lastLine = about.Controls().back().text;
+        about.PressEnter();  // "OK" is the default button
+    });
+    dlg.ChooseSystemCommand(IDM_ABOUTBOX);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(lastLine,
+              "If you notice any errors in this program, please mail me at " + ContactAddress());
+
+    dlg.Click(IDC_ABOUT);  // the form's button opens the same box
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(platform.TakeModalRuns(), (std::vector<int>{IDD_ABOUTBOX, IDD_ABOUTBOX}));
+    EXPECT_FALSE(dlg.IsModalEnded());
 }
 
 }  // namespace

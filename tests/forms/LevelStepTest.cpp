@@ -6,6 +6,8 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "support/Levels.h"
+#include "support/SpinSteps.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -15,14 +17,6 @@ class LevelStepTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dlg.Create()); }
 
-    void StepTo(int level) {
-        while (dlg.m_spinLevel.GetPos() < level) {
-            dlg.StepSpin(IDC_LEVEL_SPIN, +1);
-        }
-        while (dlg.m_spinLevel.GetPos() > level) {
-            dlg.StepSpin(IDC_LEVEL_SPIN, -1);
-        }
-    }
     std::vector<std::string> Row(const std::vector<int>& ids) {
         std::vector<std::string> texts;
         for (int id : ids) {
@@ -30,8 +24,14 @@ class LevelStepTest : public ::testing::Test {
         }
         return texts;
     }
-    std::vector<std::string> Levels() { return Row({1010, 1011, 1012, 1013, 1014}); }
-    std::vector<std::string> Mana() { return Row({1015, 1016, 1017, 1019, 1020}); }
+    std::vector<std::string> Levels() {
+        return Row({IDC_LEVEL_MINUS2, IDC_LEVEL_MINUS1, IDC_LEVEL_CURRENT, IDC_LEVEL_PLUS1,
+                    IDC_LEVEL_PLUS2});
+    }
+    std::vector<std::string> Mana() {
+        return Row(
+            {IDC_MANA_MINUS2, IDC_MANA_MINUS1, IDC_MANA_CURRENT, IDC_MANA_PLUS1, IDC_MANA_PLUS2});
+    }
     using Texts = std::vector<std::string>;
 
     TestPlatform platform;
@@ -40,7 +40,7 @@ class LevelStepTest : public ::testing::Test {
 
 TEST_F(LevelStepTest, SteppingUpdatesLevelCapsAndClassRules) {
     dlg.SelectEntry(IDC_CLASS, kRogue);
-    StepTo(15);
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, 15);  // the rogue's first dual wield level
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LEVEL), "15");
     EXPECT_EQ(dlg.m_strLevel, "15");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_CAP5), "80");
@@ -54,14 +54,14 @@ TEST_F(LevelStepTest, SteppingUpdatesLevelCapsAndClassRules) {
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DOUBLE_ATTACK_CAP), "Cap: 85");
     EXPECT_TRUE(dlg.IsControlEnabled(IDC_DOUBLE_ATTACK));
 
-    StepTo(1);
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, kLowestLevel);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_CAP5), "10");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_CAP4), "8");
 }
 
 TEST_F(LevelStepTest, LevelOneStepDownChangesNothing) {
     dlg.SelectEntry(IDC_CLASS, kMonk);
-    StepTo(1);
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, kLowestLevel);
     dlg.Click(IDC_DUAL_WIELD);  // ticked on screen, not yet read
     dlg.PasteText(IDC_MINUTES, "typed");
     dlg.StepSpin(IDC_LEVEL_SPIN, -1);
@@ -73,7 +73,7 @@ TEST_F(LevelStepTest, LevelOneStepDownChangesNothing) {
 
 TEST_F(LevelStepTest, LevelFiftyStepUpKeepsCapsButClearsSkillsAndRefillsMana) {
     dlg.SelectEntry(IDC_CLASS, kRanger);
-    StepTo(50);
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, kHighestLevel);
     dlg.PasteText(IDC_TOTAL_STAT, "100");
     dlg.Click(IDC_DOUBLE_ATTACK);
     dlg.Click(IDC_CALCULATE_MANA);
@@ -111,7 +111,7 @@ TEST_F(LevelStepTest, SteppingWithoutAClassChangesNoEnableState) {
 
 TEST_F(LevelStepTest, HybridOpensManaAtNineAndRefillsOnlyFromThere) {
     dlg.SelectEntry(IDC_CLASS, kPaladin);
-    StepTo(9);
+    StepSpinTo(dlg, IDC_LEVEL_SPIN, kHybridManaLevel);
     dlg.PasteText(IDC_TOTAL_STAT, "100");
     dlg.Click(IDC_CALCULATE_MANA);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_STAT_LABEL), "Total WIS");

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
+#include "support/Levels.h"
 #include "support/TestPlatform.h"
 
 namespace {
+
+constexpr std::size_t kControls = 74;  // every control of the main form's template
+constexpr std::size_t kEdits = 16;
 
 class MainFormTest : public ::testing::Test {
   protected:
@@ -28,8 +34,8 @@ class MainFormTest : public ::testing::Test {
 
 TEST_F(MainFormTest, OpensInItsOpeningState) {
     EXPECT_EQ(dlg.GetWindowText(), "Morvane 2.1");
-    EXPECT_EQ(dlg.Controls().size(), 74u);
-    EXPECT_EQ(dlg.m_comboClass.GetCurSel(), -1);
+    EXPECT_EQ(dlg.Controls().size(), kControls);
+    EXPECT_EQ(dlg.m_comboClass.GetCurSel(), kNoClass);
     EXPECT_EQ(dlg.FindControl(IDC_CLASS)->rows,
               (std::vector<std::string>{"Bard", "Cleric", "Druid", "Enchanter", "Magician", "Monk",
                                         "Necromancer", "Paladin", "Ranger", "Rogue", "Shadowknight",
@@ -37,31 +43,39 @@ TEST_F(MainFormTest, OpensInItsOpeningState) {
     EXPECT_EQ(dlg.FocusId(), IDC_CLASS);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LEVEL), "25");
     EXPECT_EQ(dlg.m_strLevel, "25");
-    EXPECT_EQ(dlg.m_spinLevel.GetPos(), 25);
-    EXPECT_EQ(dlg.FindControl(IDC_LEVEL_SPIN)->lower, 1);
-    EXPECT_EQ(dlg.FindControl(IDC_LEVEL_SPIN)->upper, 50);
+    EXPECT_EQ(dlg.m_spinLevel.GetPos(), kOpeningLevel);
+    EXPECT_EQ(dlg.FindControl(IDC_LEVEL_SPIN)->lower, kLowestLevel);
+    EXPECT_EQ(dlg.FindControl(IDC_LEVEL_SPIN)->upper, kHighestLevel);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_CAP5), "130");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_CAP4), "104");
     EXPECT_EQ(dlg.m_pSimDlg, nullptr);
 
-    const std::set<int> disabled = {1040, 1041, 1042, 1043, 1003, 1007,
-                                    1021, 1023, 1024, 1025, 1026};
+    // The eleven inputs that wait for a class.
+    const std::set<int> disabled = {IDC_DOUBLE_ATTACK,    IDC_DOUBLE_ATTACK_SKILL, IDC_DUAL_WIELD,
+                                    IDC_DUAL_WIELD_SKILL, IDC_TOTAL_STAT,          IDC_MANA_ITEMS,
+                                    IDC_CALCULATE_MANA,   IDC_RIGHT_DAMAGE,        IDC_RIGHT_DELAY,
+                                    IDC_LEFT_DAMAGE,      IDC_LEFT_DELAY};
     for (const Control& c : dlg.Controls()) {
         EXPECT_EQ(c.enabled, disabled.count(c.id) == 0) << "control " << c.id;
     }
 
     const std::pair<int, const char*> edits[] = {
-        {1050, "55"}, {1052, "2"}, {1054, "0"}, {1067, "2"}, {1003, "0"}, {1007, "0"},
-        {1023, "0"},  {1024, "0"}, {1025, "0"}, {1026, "0"}, {1027, "0"}, {1028, "0"},
-        {1031, "0"},  {1032, "0"}, {1041, "0"}, {1043, "0"}};
+        {IDC_CHANCE_TO_HIT, "55"},    {IDC_MINUTES, "2"},     {IDC_SECONDS, "0"},
+        {IDC_DAMAGE_MULTIPLIER, "2"}, {IDC_TOTAL_STAT, "0"},  {IDC_MANA_ITEMS, "0"},
+        {IDC_RIGHT_DAMAGE, "0"},      {IDC_RIGHT_DELAY, "0"}, {IDC_LEFT_DAMAGE, "0"},
+        {IDC_LEFT_DELAY, "0"},        {IDC_DAMAGE1, "0"},     {IDC_DELAY1, "0"},
+        {IDC_DAMAGE2, "0"},           {IDC_DELAY2, "0"},      {IDC_DOUBLE_ATTACK_SKILL, "0"},
+        {IDC_DUAL_WIELD_SKILL, "0"}};
     for (const auto& [id, text] : edits) {
         EXPECT_EQ(dlg.GetDlgItemText(id), text) << "edit " << id;
     }
-    for (int id : {1002, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1035, 1036,
-                   1037, 1063, 1064}) {
+    for (int id : {IDC_STAT_LABEL, IDC_LEVEL_MINUS2, IDC_LEVEL_MINUS1, IDC_LEVEL_CURRENT,
+                   IDC_LEVEL_PLUS1, IDC_LEVEL_PLUS2, IDC_MANA_MINUS2, IDC_MANA_MINUS1,
+                   IDC_MANA_CURRENT, IDC_MANA_PLUS1, IDC_MANA_PLUS2, IDC_RATIO1, IDC_RATIO2,
+                   IDC_VERDICT, IDC_DOUBLE_ATTACK_CAP, IDC_DUAL_WIELD_CAP}) {
         EXPECT_EQ(dlg.GetDlgItemText(id), "") << "text cell " << id;
     }
-    for (int id : {1040, 1042, 1070}) {
+    for (int id : {IDC_DOUBLE_ATTACK, IDC_DUAL_WIELD, IDC_SHOW_TIME}) {
         EXPECT_EQ(dlg.FindControl(id)->check, 0) << "check box " << id;
     }
     // "Simulate!" is the last default-styled button, so Enter in an edit simulates.
@@ -69,7 +83,7 @@ TEST_F(MainFormTest, OpensInItsOpeningState) {
 }
 
 TEST_F(MainFormTest, ReadReportsTheFirstBadFieldOnlyAndKeepsWhatItReadBefore) {
-    Put(IDC_RIGHT_DELAY, "31");  // after 1003 in the exchange order
+    Put(IDC_RIGHT_DELAY, "31");  // after the total stat in the exchange order
     Put(IDC_TOTAL_STAT, "12a");
     Put(IDC_CHANCE_TO_HIT, "500");
     dlg.m_nChanceToHit = 55;
@@ -95,19 +109,28 @@ TEST_F(MainFormTest, ReadReportsTheFirstBadFieldOnlyAndKeepsWhatItReadBefore) {
 }
 
 TEST_F(MainFormTest, ChanceToHitMustLieBetweenOneAndHundred) {
-    const struct {
+    struct Row {
+        std::string_view name;
         const char* text;
+        int value;
         bool accepted;
-    } cases[] = {{"0", false}, {"1", true}, {"100", true}, {"101", false}};
-    for (const auto& c : cases) {
-        Put(IDC_CHANCE_TO_HIT, c.text);
+    };
+    const Row rows[] = {
+        {"below the range", "0", 0, false},
+        {"the lowest", "1", 1, true},
+        {"the highest", "100", 100, true},
+        {"above the range", "101", 101, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Put(IDC_CHANCE_TO_HIT, row.text);
         Put(IDC_MINUTES, "9");  // after the range check in the exchange order
         dlg.m_nMinutes = 2;
-        EXPECT_EQ(dlg.UpdateData(TRUE) != FALSE, c.accepted) << c.text;
-        EXPECT_EQ(dlg.m_nChanceToHit, std::stoi(c.text)) << "the value stays: " << c.text;
-        EXPECT_EQ(dlg.m_nMinutes, c.accepted ? 9 : 2) << c.text;
+        EXPECT_EQ(dlg.UpdateData(TRUE) != FALSE, row.accepted);
+        EXPECT_EQ(dlg.m_nChanceToHit, row.value) << "the value read stays";
+        EXPECT_EQ(dlg.m_nMinutes, row.accepted ? 9 : 2);
         const auto boxes = platform.TakeMessageBoxes();
-        if (!c.accepted) {
+        if (!row.accepted) {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Please enter an integer between 1 and 100.");
             EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
@@ -174,13 +197,17 @@ TEST_F(MainFormTest, OnlyTheUsersEditingOfTheRightHandClearsThePickedWeapon) {
 }
 
 TEST_F(MainFormTest, NoTypedTextBreaksTheForm) {
-    const std::vector<std::string> texts = {
-        std::string(100000, '7'),
-        std::string(100000, 'x'),
-        std::string("\0\x01\x7f\xff\xfe", 5),
-        "\xE2\x82\xAC\xF0\x9F\x97\xA1 -2147483649",
-        "%s%n%d",
-        "\t\t",
+    struct Row {
+        std::string_view name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"a long number", std::string(100000, '7')},
+        {"a long word", std::string(100000, 'x')},
+        {"control bytes and bytes that are no UTF-8", std::string("\0\x01\x7f\xff\xfe", 5)},
+        {"UTF-8 and a number below the 32-bit range", "\xE2\x82\xAC\xF0\x9F\x97\xA1 -2147483649"},
+        {"format directives", "%s%n%d"},
+        {"TABs", "\t\t"},
     };
     std::vector<int> edits;
     for (const Control& c : dlg.Controls()) {
@@ -188,17 +215,18 @@ TEST_F(MainFormTest, NoTypedTextBreaksTheForm) {
             edits.push_back(c.id);
         }
     }
-    ASSERT_EQ(edits.size(), 16u);
-    for (const std::string& text : texts) {
+    ASSERT_EQ(edits.size(), kEdits);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         for (int id : edits) {
-            Put(id, text);
+            Put(id, row.text);
             dlg.UpdateData(TRUE);
             platform.TakeMessageBoxes();
-            EXPECT_EQ(dlg.GetDlgItemText(id), text);
+            EXPECT_EQ(dlg.GetDlgItemText(id), row.text) << "edit " << id;
         }
         dlg.UpdateData(FALSE);  // every field back into its control, still well-formed
         EXPECT_EQ(dlg.GetDlgItemText(IDC_LEVEL), "25");
-        EXPECT_EQ(dlg.Controls().size(), 74u);
+        EXPECT_EQ(dlg.Controls().size(), kControls);
     }
 }
 

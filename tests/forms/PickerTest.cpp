@@ -1,47 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
-#include "rules/WeaponFile.h"
+#include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of its own for each test, made the current one.
-class TempFolder {
-  public:
-    TempFolder() : m_previous(fs::current_path()) {
-        m_path =
-            fs::temp_directory_path() /
-            ("morvane-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-        fs::current_path(m_path);
-    }
-    ~TempFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_path);
-    }
-    const fs::path& Path() const { return m_path; }
-    void Write(const fs::path& relative, const std::string& bytes) const {
-        fs::create_directories((m_path / relative).parent_path());
-        std::ofstream(m_path / relative, std::ios::binary) << bytes;
-    }
-
-  private:
-    fs::path m_previous;
-    fs::path m_path;
-};
 
 const char* const kList =
     "; test list\n"
@@ -55,8 +28,19 @@ const char* const kList =
     "Cursed Knife, -4, 20, 1\n"
     "* Bows\n"
     "Ash Shortbow, 5, 40, 2\n";
-// Rows: 0 header, 1 Bronze Mace, 2 Oak Cudgel, 3 header, 4 Iron Greatsword, 5 Odd Thing,
-// 6 Cursed Knife, 7 * Bows, 8 Ash Shortbow.
+// The picker's rows of that list.
+enum ListRow : int {
+    kBluntHeader,
+    kBronzeMace,
+    kOakCudgel,
+    kSlashingHeader,
+    kIronGreatsword,  // two-handed
+    kOddThing,        // no numbers
+    kCursedKnife,     // negative damage
+    kBowsHeader,
+    kAshShortbow,  // two-handed
+    kListRows,
+};
 
 class PickerTest : public ::testing::Test {
   protected:
@@ -85,7 +69,7 @@ TEST_F(PickerTest, PickerListsTheFileWithItsTabStops) {
     platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
         const Control& list = *picker.FindControl(IDC_WEAPON_LIST);
         rows = list.RowCount();
-        mace = list.RowText(1);
+        mace = list.RowText(kBronzeMace);
         EXPECT_EQ(list.tabStops, (std::vector<int>{25, 45, 75}));
         EXPECT_EQ(list.curSel, -1);
         EXPECT_EQ(list.topRow, 0);
@@ -94,14 +78,14 @@ TEST_F(PickerTest, PickerListsTheFileWithItsTabStops) {
         picker.Click(IDCANCEL);
     });
     dlg.Click(IDC_PICK_WEAPON1);
-    EXPECT_EQ(rows, 9);
+    EXPECT_EQ(rows, kListRows);
     EXPECT_EQ(mace, "6\t30\t 1\tBronze Mace");
 }
 
 TEST_F(PickerTest, RightHandPickFillsTheRightHandOnly) {
     dlg.Click(IDC_DUAL_WIELD);
     dlg.m_bDualWield = 1;
-    WillPick(1);
+    WillPick(kBronzeMace);
     dlg.Click(IDC_PICK_RIGHT);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "6");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "30");
@@ -120,7 +104,7 @@ TEST_F(PickerTest, TwoHandedRightHandPickClearsDualWieldAndClosesTheLeftHand) {
     dlg.m_nLeftDelay = 22;
     dlg.m_nDualWieldSkill = 90;
     dlg.UpdateData(FALSE);
-    WillPick(4);
+    WillPick(kIronGreatsword);
     dlg.Click(IDC_PICK_RIGHT);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "14");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "45");
@@ -138,7 +122,7 @@ TEST_F(PickerTest, TwoHandedRightHandPickClearsDualWieldAndClosesTheLeftHand) {
 TEST_F(PickerTest, TwoHandedLeftHandPickIsRefused) {
     dlg.m_nLeftDamage = 3;
     dlg.m_nLeftDelay = 19;
-    WillPick(8);
+    WillPick(kAshShortbow);
     dlg.Click(IDC_PICK_LEFT);
     const auto boxes = platform.TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -148,7 +132,7 @@ TEST_F(PickerTest, TwoHandedLeftHandPickIsRefused) {
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "19");
     EXPECT_EQ(g_pickedWeapon.hands, 2);
 
-    WillPick(2);
+    WillPick(kOakCudgel);
     dlg.Click(IDC_PICK_LEFT);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "5");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "27");
@@ -157,19 +141,19 @@ TEST_F(PickerTest, TwoHandedLeftHandPickIsRefused) {
 TEST_F(PickerTest, CompareRowsTakeAnyRowAndPickingDoesNotRecompute) {
     dlg.m_strRatio1 = "0.4000";
     dlg.m_strVerdict = "The best weapon is the first one.";
-    WillPick(3);  // a section row: zeros
+    WillPick(kSlashingHeader);  // a section row: zeros
     dlg.m_nDamage1 = 12;
     dlg.m_nDelay1 = 30;
     dlg.Click(IDC_PICK_WEAPON1);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "0");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY1), "0");
-    WillPick(6);  // negative damage
+    WillPick(kCursedKnife);
     dlg.Click(IDC_PICK_WEAPON2);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "-4");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY2), "20");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RATIO1), "0.4000");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_VERDICT), "The best weapon is the first one.");
-    WillPick(5);  // "(null)" columns
+    WillPick(kOddThing);  // "(null)" columns: zeros
     dlg.Click(IDC_PICK_WEAPON2);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY2), "0");
@@ -189,7 +173,7 @@ TEST_F(PickerTest, EnterPicksTheSelectedRowAndNothingWithoutOne) {
         picker.MoveFocus(IDC_WEAPON_LIST);
         picker.PressEnter();  // no row selected: stays open
         EXPECT_FALSE(picker.IsModalEnded());
-        picker.ClickRow(IDC_WEAPON_LIST, 2);
+        picker.ClickRow(IDC_WEAPON_LIST, kOakCudgel);
         picker.PressEnter();
     });
     dlg.Click(IDC_PICK_WEAPON1);
@@ -258,30 +242,8 @@ TEST_F(PickerTest, WithoutTheFileEveryPickReportsItAndWritesTheForm) {
     EXPECT_TRUE(platform.TakeModalRuns().empty());
 }
 
-TEST(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
-    TempFolder folder;
-    const fs::path program = folder.Path() / "bin";
-    const fs::path data = folder.Path() / "share";
-    fs::create_directories(folder.Path() / "home");
-    fs::current_path(folder.Path() / "home");
-    const auto candidates = WeaponFileCandidates(program, data);
-    ASSERT_EQ(candidates.size(), 3u);
-
-    EXPECT_FALSE(FindWeaponFile(candidates));
-    folder.Write("share/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), data / "weapons.dat");
-    folder.Write("bin/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
-    folder.Write("home/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), fs::path("weapons.dat"));
-
-    // A folder by that name is no file.
-    fs::remove(folder.Path() / "home/weapons.dat");
-    fs::create_directories(folder.Path() / "home/weapons.dat");
-    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
-}
-
-TEST(WeaponFileLookupTest, PickerReadsFromTheProgramFolder) {
+// Without weapons.dat in the current folder, the picker finds the one beside the program.
+TEST(PickerFolderTest, ReadsFromTheProgramFolder) {
     TempFolder folder;
     TestPlatform platform;
     platform.programDirectory = (folder.Path() / "bin").string();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/MorvaneDlg.h"
@@ -10,6 +11,8 @@
 #include "support/TestPlatform.h"
 
 namespace {
+
+constexpr std::string_view kHit = "You hit an enemy for ";
 
 class SimulationWindowTest : public ::testing::Test {
   protected:
@@ -48,8 +51,8 @@ TEST_F(SimulationWindowTest, FirstRunOpensTheWindowWithLogAndTotals) {
     for (const std::string& row : rows) {
         if (row.size() > 4 && row.compare(row.size() - 4, 4, " (P)") == 0) {
             ++lines;
-            if (row.rfind("You hit an enemy for ", 0) == 0) {
-                primary += std::stoi(row.substr(21));
+            if (row.rfind(kHit, 0) == 0) {
+                primary += std::stoi(row.substr(kHit.size()));
             }
         }
     }
@@ -89,17 +92,22 @@ TEST_F(SimulationWindowTest, SameSecondSameLog) {
 }
 
 TEST_F(SimulationWindowTest, EveryWayOfClosingForgetsAndFreesTheWindow) {
-    const std::vector<void (*)(CSimulationDlg&)> closers = {
-        [](CSimulationDlg& w) { w.Click(IDCANCEL); },  // its "OK" button
-        [](CSimulationDlg& w) { w.PressEnter(); },
-        [](CSimulationDlg& w) { w.PressEscape(); },
-        [](CSimulationDlg& w) { w.PressCloseBox(); },
+    struct Row {
+        std::string_view name;
+        void (*close)(CSimulationDlg&);
     };
-    for (std::size_t i = 0; i < closers.size(); ++i) {
+    const Row rows[] = {
+        {"its \"OK\" button", [](CSimulationDlg& w) { w.Click(IDCANCEL); }},
+        {"Enter", [](CSimulationDlg& w) { w.PressEnter(); }},
+        {"Escape", [](CSimulationDlg& w) { w.PressEscape(); }},
+        {"the close box", [](CSimulationDlg& w) { w.PressCloseBox(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         dlg.Click(IDC_SIMULATE);
-        ASSERT_NE(dlg.m_pSimDlg, nullptr) << i;
-        closers[i](*dlg.m_pSimDlg);  // frees the window: a second free would fail under ASan
-        EXPECT_EQ(dlg.m_pSimDlg, nullptr) << i;
+        ASSERT_NE(dlg.m_pSimDlg, nullptr);
+        row.close(*dlg.m_pSimDlg);  // frees the window: a second free would fail under ASan
+        EXPECT_EQ(dlg.m_pSimDlg, nullptr);
     }
     dlg.Click(IDC_SIMULATE);  // and a new one opens
     ASSERT_NE(dlg.m_pSimDlg, nullptr);

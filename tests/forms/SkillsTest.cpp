@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
-#include "rules/SkillCap.h"
+#include "support/SpinSteps.h"
 #include "support/TestPlatform.h"
 
 namespace {
-
-TEST(CapFromLabelTest, ReadsTheNumberAfterTheFirstWord) {
-    const struct {
-        const char* label;
-        int cap;
-    } cases[] = {
-        {"Cap: 200", 200},  {"Cap: 75", 75}, {"Cap: N/A", 0}, {"N/A", 0},         {"", 0},
-        {"  Cap:  90", 90}, {"Cap:", 0},     {"Cap: -5", -5}, {"Cap: 12abc", 12}, {"Cap:\t30", 30}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(CapFromLabel(c.label), c.cap) << '"' << c.label << '"';
-    }
-}
 
 class SkillsTest : public ::testing::Test {
   protected:
@@ -33,12 +22,7 @@ class SkillsTest : public ::testing::Test {
 
     void Choose(int classIndex, int level) {
         dlg.SelectEntry(IDC_CLASS, classIndex);
-        while (dlg.m_spinLevel.GetPos() < level) {
-            dlg.StepSpin(IDC_LEVEL_SPIN, +1);
-        }
-        while (dlg.m_spinLevel.GetPos() > level) {
-            dlg.StepSpin(IDC_LEVEL_SPIN, -1);
-        }
+        StepSpinTo(dlg, IDC_LEVEL_SPIN, level);
     }
 
     TestPlatform platform;
@@ -46,23 +30,30 @@ class SkillsTest : public ::testing::Test {
 };
 
 TEST_F(SkillsTest, TickingFillsInTheCapAndClearingEmpties) {
-    const struct {
-        int classIndex, level, box;
+    struct Row {
+        std::string_view name;
+        int classIndex;
+        int level;
+        int box;
         const char* skill;
-    } cases[] = {
-        {kWarrior, 20, IDC_DOUBLE_ATTACK, "105"}, {kMonk, 50, IDC_DUAL_WIELD, "250"},
-        {kMonk, 50, IDC_DOUBLE_ATTACK, "200"},    {kRogue, 15, IDC_DUAL_WIELD, "80"},
-        {kBard, 17, IDC_DUAL_WIELD, "90"},
     };
-    for (const auto& c : cases) {
-        Choose(c.classIndex, c.level);
-        const int edit = c.box == IDC_DUAL_WIELD ? IDC_DUAL_WIELD_SKILL : IDC_DOUBLE_ATTACK_SKILL;
-        dlg.Click(c.box);
-        EXPECT_TRUE(dlg.IsControlEnabled(edit)) << c.classIndex;
-        EXPECT_EQ(dlg.GetDlgItemText(edit), c.skill) << c.classIndex;
-        dlg.Click(c.box);
-        EXPECT_FALSE(dlg.IsControlEnabled(edit)) << c.classIndex;
-        EXPECT_EQ(dlg.GetDlgItemText(edit), "0") << c.classIndex;
+    const Row rows[] = {
+        {"double attack at the level's cap", kWarrior, 20, IDC_DOUBLE_ATTACK, "105"},
+        {"dual wield at the monk's limit", kMonk, 50, IDC_DUAL_WIELD, "250"},
+        {"double attack at its limit", kMonk, 50, IDC_DOUBLE_ATTACK, "200"},
+        {"the rogue's first dual wield level", kRogue, 15, IDC_DUAL_WIELD, "80"},
+        {"the bard's first dual wield level", kBard, 17, IDC_DUAL_WIELD, "90"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Choose(row.classIndex, row.level);
+        const int edit = row.box == IDC_DUAL_WIELD ? IDC_DUAL_WIELD_SKILL : IDC_DOUBLE_ATTACK_SKILL;
+        dlg.Click(row.box);
+        EXPECT_TRUE(dlg.IsControlEnabled(edit));
+        EXPECT_EQ(dlg.GetDlgItemText(edit), row.skill);
+        dlg.Click(row.box);
+        EXPECT_FALSE(dlg.IsControlEnabled(edit));
+        EXPECT_EQ(dlg.GetDlgItemText(edit), "0");
     }
     EXPECT_TRUE(platform.TakeMessageBoxes().empty());
 }
@@ -117,48 +108,46 @@ TEST_F(SkillsTest, EditingTheRightHandForgetsItsTwoHandedWeapon) {
     EXPECT_TRUE(platform.TakeMessageBoxes().empty());
 }
 
+// The form warns with the class and level it shows; where each cap lies is tested in
+// tests/rules.
 TEST_F(SkillsTest, LeavingASkillAboveItsCapWarnsAndKeepsTheValue) {
-    const struct {
-        int classIndex, level, edit;
+    struct Row {
+        std::string_view name;
+        int classIndex;
+        int level;
+        int edit;
         const char* skill;
         bool warns;
-    } cases[] = {
-        {kRogue, 50, IDC_DUAL_WIELD_SKILL, "210", false},
-        {kRogue, 50, IDC_DUAL_WIELD_SKILL, "211", true},
-        {kMonk, 50, IDC_DUAL_WIELD_SKILL, "250", false},
-        {kMonk, 50, IDC_DUAL_WIELD_SKILL, "251", true},
-        {kWarrior, 50, IDC_DUAL_WIELD_SKILL, "201", true},
-        {kWarrior, 20, IDC_DUAL_WIELD_SKILL, "105", false},
-        {kWarrior, 20, IDC_DUAL_WIELD_SKILL, "106", true},
-        {kMonk, 20, IDC_DUAL_WIELD_SKILL, "106", true},
-        {kMonk, 50, IDC_DOUBLE_ATTACK_SKILL, "200", false},
-        {kMonk, 50, IDC_DOUBLE_ATTACK_SKILL, "201", true},
-        {kWarrior, 20, IDC_DOUBLE_ATTACK_SKILL, "106", true},
-        {kWarrior, 20, IDC_DOUBLE_ATTACK_SKILL, "-50", false},
-        {kWarrior, 20, IDC_DOUBLE_ATTACK_SKILL, "0", false},
     };
-    for (const auto& c : cases) {
-        Choose(c.classIndex, c.level);
-        const int box = c.edit == IDC_DUAL_WIELD_SKILL ? IDC_DUAL_WIELD : IDC_DOUBLE_ATTACK;
+    const Row rows[] = {
+        {"dual wield past the rogue's limit", kRogue, 50, IDC_DUAL_WIELD_SKILL, "211", true},
+        {"dual wield at the monk's limit", kMonk, 50, IDC_DUAL_WIELD_SKILL, "250", false},
+        {"dual wield past the level's cap", kWarrior, 20, IDC_DUAL_WIELD_SKILL, "106", true},
+        {"double attack at its limit", kMonk, 50, IDC_DOUBLE_ATTACK_SKILL, "200", false},
+        {"double attack past the level's cap", kWarrior, 20, IDC_DOUBLE_ATTACK_SKILL, "106", true},
+        {"a negative skill", kWarrior, 20, IDC_DOUBLE_ATTACK_SKILL, "-50", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Choose(row.classIndex, row.level);
+        const bool dualWield = row.edit == IDC_DUAL_WIELD_SKILL;
+        const int box = dualWield ? IDC_DUAL_WIELD : IDC_DOUBLE_ATTACK;
         dlg.Click(box);
-        dlg.TypeText(c.edit, c.skill);
+        dlg.TypeText(row.edit, row.skill);
         dlg.MoveFocus(IDC_MINUTES);
         const auto boxes = platform.TakeMessageBoxes();
-        ASSERT_EQ(boxes.size(), c.warns ? 1u : 0u)
-            << c.classIndex << " " << c.level << " " << c.skill;
-        if (c.warns) {
-            EXPECT_EQ(boxes[0].text, c.edit == IDC_DUAL_WIELD_SKILL
-                                         ? "Warning: Dual Wield Skill is greater than the "
-                                           "current cap for your level."
-                                         : "Warning: Double Attack Skill is greater than the "
-                                           "current cap for your level.");
+        ASSERT_EQ(boxes.size(), row.warns ? 1u : 0u);
+        if (row.warns) {
+            EXPECT_EQ(boxes[0].text, dualWield ? "Warning: Dual Wield Skill is greater than the "
+                                                 "current cap for your level."
+                                               : "Warning: Double Attack Skill is greater than the "
+                                                 "current cap for your level.");
             EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
         }
-        EXPECT_EQ(dlg.GetDlgItemText(c.edit), c.skill);
-        EXPECT_EQ(std::to_string(c.edit == IDC_DUAL_WIELD_SKILL ? dlg.m_nDualWieldSkill
-                                                                : dlg.m_nDoubleAttackSkill),
-                  c.skill);
-        dlg.Click(box);  // clear for the next case
+        EXPECT_EQ(dlg.GetDlgItemText(row.edit), row.skill);
+        EXPECT_EQ(dualWield ? dlg.m_nDualWieldSkill : dlg.m_nDoubleAttackSkill,
+                  std::stoi(row.skill));
+        dlg.Click(box);  // clear for the next row
     }
 }
 

@@ -1,16 +1,11 @@
 #include "gui/GuiTest.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include "ui/qt/ControlAdapter.h"
 
 void GuiTestPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
                                      MessageIcon icon) {
@@ -62,6 +57,17 @@ int RunModal(CDialog& dialog, const std::function<void(QtDialogView&)>& whileOpe
     return dialog.DoModal();
 }
 
+namespace {
+
+// The kit's UTF-8 as a Qt widget holds it (a byte that is not UTF-8 becomes U+FFFD).
+std::string AsShown(const std::string& kitText) {
+    return QString::fromStdString(kitText).toStdString();
+}
+
+}  // namespace
+
+// Each control's adapter reads back what its widget shows; whatever a kind shows must equal
+// the kit's state of that control.
 void ExpectViewMirrorsKit(const CDialog& dialog) {
     QtDialogView* view = ViewOf(dialog);
     ASSERT_NE(view, nullptr);
@@ -74,52 +80,28 @@ void ExpectViewMirrorsKit(const CDialog& dialog) {
         QWidget* widget = view->ControlWidget(static_cast<int>(i));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->isEnabled(), c.enabled);
-        const QString text = QString::fromStdString(c.text);
-        switch (c.kind) {
-            case ControlKind::Edit:
-                EXPECT_EQ(qobject_cast<QLineEdit*>(widget)->text(), text);
-                break;
-            case ControlKind::Static:
-                EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), text);
-                break;
-            case ControlKind::PushButton: {
-                auto* button = qobject_cast<QPushButton*>(widget);
-                EXPECT_EQ(button->text(), text);
-                EXPECT_EQ(button->isDefault(), c.id == dialog.DefaultButtonId());
-                break;
+        const ShownState shown = AdapterFor(c.kind).Shown(c, *widget);
+        if (shown.text) {
+            EXPECT_EQ(*shown.text, AsShown(c.text));
+        }
+        if (shown.check) {
+            EXPECT_EQ(*shown.check, c.check);
+        }
+        if (shown.rows) {
+            std::vector<std::string> rows;
+            for (int row = 0; row < c.RowCount(); ++row) {
+                rows.push_back(AsShown(c.RowText(row)));
             }
-            case ControlKind::CheckBox: {
-                auto* box = qobject_cast<QCheckBox*>(widget);
-                EXPECT_EQ(box->text(), text);
-                const Qt::CheckState expected = c.check == 1   ? Qt::Checked
-                                                : c.check == 2 ? Qt::PartiallyChecked
-                                                               : Qt::Unchecked;
-                EXPECT_EQ(box->checkState(), expected);
-                break;
-            }
-            case ControlKind::GroupBox:
-                EXPECT_EQ(qobject_cast<QGroupBox*>(widget)->title(), text);
-                break;
-            case ControlKind::DropDownList: {
-                auto* combo = qobject_cast<QComboBox*>(widget);
-                ASSERT_EQ(combo->count(), c.RowCount());
-                for (int row = 0; row < combo->count(); ++row) {
-                    EXPECT_EQ(combo->itemText(row), QString::fromStdString(c.RowText(row)));
-                }
-                EXPECT_EQ(combo->currentIndex(), c.curSel);
-                break;
-            }
-            case ControlKind::ListBox: {
-                auto* list = qobject_cast<QAbstractItemView*>(widget);
-                EXPECT_EQ(list->model()->rowCount(), c.RowCount());
-                if (!c.Has(kNoSelection)) {
-                    EXPECT_EQ(list->currentIndex().row(), c.curSel);
-                }
-                break;
-            }
-            case ControlKind::IconStatic:
-            case ControlKind::Spin:
-                break;
+            EXPECT_EQ(*shown.rows, rows);
+        }
+        if (shown.rowCount) {
+            EXPECT_EQ(*shown.rowCount, c.RowCount());
+        }
+        if (shown.curSel) {
+            EXPECT_EQ(*shown.curSel, c.curSel);
+        }
+        if (shown.isDefaultButton) {
+            EXPECT_EQ(*shown.isDefaultButton, c.id == dialog.DefaultButtonId());
         }
     }
 }

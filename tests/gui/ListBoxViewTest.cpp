@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/GuiTest.h"
@@ -182,29 +183,30 @@ TEST_F(ListBoxes, TabsLineUpAtTheTabStops) {
                           2;
     auto pixels = [&](int units) { return static_cast<int>(std::lround(units * baseWidth / 4.0)); };
 
-    struct Case {
+    struct Row {
+        std::string_view name;
         std::vector<int> stops;
-        const char* row;
+        const char* text;
         int offset;  // dialog units from where a row without TAB starts
     };
-    const Case cases[] = {
-        {{40, 90}, "\tW", 40},
-        {{40, 90}, "\t\tW", 90},
-        {{30}, "\t\tW", 60},  // one stop repeats
-        {{}, "\tW", 32},      // none: every 32 units
+    const Row rows[] = {
+        {"the first stop", {40, 90}, "\tW", 40},
+        {"the second stop", {40, 90}, "\t\tW", 90},
+        {"one stop repeats", {30}, "\t\tW", 60},
+        {"no stops: every 32 units", {}, "\tW", 32},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         dialog.list.ResetContent();
-        dialog.list.SetTabStops(c.stops);
+        dialog.list.SetTabStops(row.stops);
         dialog.list.AddString("W");
-        dialog.list.AddString(c.row);
+        dialog.list.AddString(row.text);
         QCoreApplication::processEvents();
         const QImage image = list->viewport()->grab().toImage();
         const int plain = InkStart(image, list->visualRect(list->model()->index(0, 0)));
         const int tabbed = InkStart(image, list->visualRect(list->model()->index(1, 0)));
         ASSERT_GE(plain, 0);
-        EXPECT_NEAR(tabbed - plain, pixels(c.offset), 1);
+        EXPECT_NEAR(tabbed - plain, pixels(row.offset), 1);
     }
 }
 

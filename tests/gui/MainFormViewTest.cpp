@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,10 +25,16 @@
 #include "forms/SimulationDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
+#include "rules/ClassRules.h"
+#include "support/DialogRect.h"
+#include "support/Levels.h"
 #include "ui/WinApp.h"
 #include "ui/qt/SpinButtons.h"
 
 namespace {
+
+constexpr std::size_t kControls = 74;  // every control of the main form's template
+constexpr int kClasses = kWizard + 1;  // the length of the class list
 
 using Notice = std::pair<int, Notification>;
 
@@ -57,7 +65,7 @@ struct Units {
     }
     int X(int units) const { return static_cast<int>(std::lround(units * baseWidth / 4.0)); }
     int Y(int units) const { return static_cast<int>(std::lround(units * baseHeight / 8.0)); }
-    QRect Rect(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
+    QRect Rect(const DialogRect& r) const { return QRect(X(r.x), Y(r.y), X(r.w), Y(r.h)); }
     int baseWidth;
     int baseHeight;
 };
@@ -94,7 +102,7 @@ class MainFormView : public GuiTest {
 };
 
 TEST_F(MainFormView, ShowsEveryControlAsTheKitHoldsIt) {
-    ASSERT_EQ(form.Controls().size(), 74u);
+    ASSERT_EQ(form.Controls().size(), kControls);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Morvane 2.1"));
     const QIcon icon = window->windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
@@ -107,9 +115,9 @@ TEST_F(MainFormView, ShowsEveryControlAsTheKitHoldsIt) {
         }
     }
     auto* classes = Get<QComboBox>(IDC_CLASS);
-    ASSERT_EQ(classes->count(), 14);
-    EXPECT_EQ(classes->itemText(0), QStringLiteral("Bard"));
-    EXPECT_EQ(classes->itemText(13), QStringLiteral("Wizard"));
+    ASSERT_EQ(classes->count(), kClasses);
+    EXPECT_EQ(classes->itemText(kBard), QStringLiteral("Bard"));
+    EXPECT_EQ(classes->itemText(kWizard), QStringLiteral("Wizard"));
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("25"));
     EXPECT_FALSE(Get<QLineEdit>(IDC_TOTAL_STAT)->isEnabled());
     EXPECT_TRUE(Get<QPushButton>(IDC_SIMULATE)->isDefault());
@@ -122,31 +130,35 @@ TEST_F(MainFormView, PlacesControlsAtTheirTemplateRectangles) {
     const QFont font = window->font();
     EXPECT_EQ(font.families().value(0), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font.pointSize(), 8);
-    // The metric twin of the old font, not fontconfig's much wider fallback.
+    // Liberation Sans, with the metrics of Arial, not fontconfig's much wider fallback.
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 
     const Units units(font);
     EXPECT_EQ(window->size(), QSize(units.X(332), units.Y(246)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
 
-    struct Case {
+    struct Row {
+        std::string_view name;
         int id;
-        int x, y, w, h;
+        DialogRect rect;
     };
     // Odd coordinates land on half pixels with the usual base units, so rounding shows.
-    const Case cases[] = {
-        {IDC_DAMAGE1, 145, 30, 45, 14},        {IDOK, 275, 230, 50, 14},
-        {IDC_EMAIL, 5, 225, 128, 10},          {IDC_MANA_CURRENT, 60, 155, 20, 10},
-        {IDC_DOUBLE_ATTACK, 170, 155, 61, 10}, {IDC_LEFT_DELAY, 260, 135, 45, 14},
+    const Row rows[] = {
+        {"an edit", IDC_DAMAGE1, {145, 30, 45, 14}},
+        {"a button", IDOK, {275, 230, 50, 14}},
+        {"a wide button", IDC_EMAIL, {5, 225, 128, 10}},
+        {"a text cell", IDC_MANA_CURRENT, {60, 155, 20, 10}},
+        {"a check box", IDC_DOUBLE_ATTACK, {170, 155, 61, 10}},
+        {"an edit on the right", IDC_LEFT_DELAY, {260, 135, 45, 14}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(WidgetOf(form, c.id)->geometry(), units.Rect(c.x, c.y, c.w, c.h))
-            << "control " << c.id;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WidgetOf(form, row.id)->geometry(), units.Rect(row.rect));
     }
 
     // The spin sits against the right edge of the level display, inside its rectangle, and
     // clear of the "5 per level" label that its template position would cover.
-    const QRect level = units.Rect(10, 60, 45, 14);
+    const QRect level = units.Rect({10, 60, 45, 14});  // the level display's template rectangle
     const QRect display = WidgetOf(form, IDC_LEVEL)->geometry();
     const QRect spin = WidgetOf(form, IDC_LEVEL_SPIN)->geometry();
     EXPECT_EQ(spin.right(), level.right());
@@ -162,46 +174,52 @@ TEST_F(MainFormView, PlacesControlsAtTheirTemplateRectangles) {
 }
 
 TEST_F(MainFormView, NamesControlsForScreenReadersByTheirLabels) {
-    const std::pair<int, const char*> cases[] = {
-        {IDC_CLASS, "Your Class:"},
-        {IDC_LEVEL, "Your Level"},
-        {IDC_LEVEL_SPIN, "Your Level"},
-        {IDC_MANA_ITEMS, "+ Mana Items"},
-        {IDC_DAMAGE1, "Weapon Damage"},
-        {IDC_RATIO1, "Damage Ratio"},
-        {IDC_DAMAGE_MULTIPLIER, "Dmg Multiplier"},
-        {IDOK, "Exit"},
+    struct Row {
+        std::string_view name;
+        int id;
+        const char* accessibleName;
     };
-    for (const auto& [id, name] : cases) {
-        EXPECT_EQ(WidgetOf(form, id)->accessibleName(), QString::fromUtf8(name))
-            << "control " << id;
+    const Row rows[] = {
+        {"a drop-down list by the label before it", IDC_CLASS, "Your Class:"},
+        {"the level display", IDC_LEVEL, "Your Level"},
+        {"the spin by the label of its display", IDC_LEVEL_SPIN, "Your Level"},
+        {"an edit by the label before it", IDC_MANA_ITEMS, "+ Mana Items"},
+        {"an edit in a group", IDC_DAMAGE1, "Weapon Damage"},
+        {"a text cell", IDC_RATIO1, "Damage Ratio"},
+        {"an edit with a short label", IDC_DAMAGE_MULTIPLIER, "Dmg Multiplier"},
+        {"a button by its caption", IDOK, "Exit"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WidgetOf(form, row.id)->accessibleName(), QString::fromUtf8(row.accessibleName));
     }
 }
 
 TEST_F(MainFormView, TypingAndPastingReachTheKit) {
-    struct Case {
+    struct Row {
+        std::string_view name;
         int id;
         const char* typed;
         const char* pasted;  // after typing, with Ctrl+V; null for none
         const char* expected;
     };
-    const Case cases[] = {
-        {IDC_DAMAGE1, "12a3", nullptr, "123"},  // digits only: the letter is refused
-        {IDC_CHANCE_TO_HIT, "4x", nullptr, "4x"},
-        {IDC_DELAY1, "5", "7b", "57b"},  // pasted text is not typed: it goes through
+    const Row rows[] = {
+        {"a digits-only edit refuses a typed letter", IDC_DAMAGE1, "12a3", nullptr, "123"},
+        {"another edit takes it", IDC_CHANCE_TO_HIT, "4x", nullptr, "4x"},
+        {"pasted text is not typed: it goes through", IDC_DELAY1, "5", "7b", "57b"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        auto* edit = Get<QLineEdit>(c.id);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* edit = Get<QLineEdit>(row.id);
         edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
-        if (c.pasted != nullptr) {
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClicks(edit, QString::fromUtf8(row.typed));
+        if (row.pasted != nullptr) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         }
-        EXPECT_EQ(form.GetDlgItemText(c.id), c.expected);
-        EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
-        EXPECT_EQ(form.FocusId(), c.id);
+        EXPECT_EQ(form.GetDlgItemText(row.id), row.expected);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(row.expected));
+        EXPECT_EQ(form.FocusId(), row.id);
     }
 }
 
@@ -237,8 +255,8 @@ TEST_F(MainFormView, ClickingTheCheckBoxTicksItOnce) {
 TEST_F(MainFormView, ChoosingAClassUpdatesEveryWidgetTheHandlerChanged) {
     auto* classes = Get<QComboBox>(IDC_CLASS);
     QTest::keyClick(classes, Qt::Key_Down);
-    EXPECT_EQ(form.m_comboClass.GetCurSel(), 0);
-    EXPECT_EQ(classes->currentIndex(), 0);
+    EXPECT_EQ(form.m_comboClass.GetCurSel(), kBard);
+    EXPECT_EQ(classes->currentIndex(), kBard);
     EXPECT_EQ(form.notices, (std::vector<Notice>{{IDC_CLASS, Notification::SelChange}}));
     // The handler enabled inputs and wrote labels; the widgets followed.
     EXPECT_TRUE(Get<QLineEdit>(IDC_RIGHT_DAMAGE)->isEnabled());
@@ -249,20 +267,20 @@ TEST_F(MainFormView, SpinArrowsStepTheLevel) {
     auto* spin = qobject_cast<SpinButtons*>(WidgetOf(form, IDC_LEVEL_SPIN));
     ASSERT_NE(spin, nullptr);
     QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(form.m_spinLevel.GetPos(), 26);
+    EXPECT_EQ(form.m_spinLevel.GetPos(), kOpeningLevel + 1);
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("26"));
     ExpectViewMirrorsKit(form);  // the level step rewrote the caps
 
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
-    EXPECT_EQ(form.m_spinLevel.GetPos(), 24);
+    EXPECT_EQ(form.m_spinLevel.GetPos(), kOpeningLevel - 1);
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("24"));
 
     // The Up and Down keys step it as the arrows do.
     QTest::keyClick(spin, Qt::Key_Up);
     QTest::keyClick(spin, Qt::Key_Up);
     QTest::keyClick(spin, Qt::Key_Down);
-    EXPECT_EQ(form.m_spinLevel.GetPos(), 25);
+    EXPECT_EQ(form.m_spinLevel.GetPos(), kOpeningLevel);
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("25"));
 }
 
@@ -303,10 +321,11 @@ TEST_F(MainFormView, ClassAndLevelRulesShowInTheRealWindow) {
     classes->setFocus();
     QTest::keyClick(classes, Qt::Key_R);  // Ranger, then one down: Rogue
     QTest::keyClick(classes, Qt::Key_Down);
-    ASSERT_EQ(form.m_comboClass.GetCurSel(), 9);
+    ASSERT_EQ(form.m_comboClass.GetCurSel(), kRogue);
     auto* spin = qobject_cast<SpinButtons*>(WidgetOf(form, IDC_LEVEL_SPIN));
     ASSERT_NE(spin, nullptr);
-    for (int level = 25; level > 15; --level) {
+    constexpr int kRogueDualWieldLevel = 15;
+    for (int level = kOpeningLevel; level > kRogueDualWieldLevel; --level) {
         QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     }
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("15"));
@@ -329,7 +348,7 @@ TEST_F(MainFormView, TheKitsOwnWritesDoNotComeBackAsInput) {
     form.m_nMinutes = 7;
     form.m_strVerdict = "The first weapon is better.";
     ASSERT_TRUE(form.UpdateData(FALSE));
-    form.m_comboClass.SetCurSel(3);
+    form.m_comboClass.SetCurSel(kEnchanter);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(form.notices, std::vector<Notice>{});
@@ -337,7 +356,7 @@ TEST_F(MainFormView, TheKitsOwnWritesDoNotComeBackAsInput) {
     EXPECT_EQ(form.FindControl(IDC_SHOW_TIME)->check, 1);
     EXPECT_TRUE(Get<QCheckBox>(IDC_SHOW_TIME)->isChecked());
     EXPECT_EQ(Get<QLineEdit>(IDC_MINUTES)->text(), QStringLiteral("7"));
-    EXPECT_EQ(Get<QComboBox>(IDC_CLASS)->currentIndex(), 3);
+    EXPECT_EQ(Get<QComboBox>(IDC_CLASS)->currentIndex(), kEnchanter);
     ExpectViewMirrorsKit(form);
 
     // Outside an exchange the kit announces a write to an edit once; the view adds nothing.
@@ -473,12 +492,12 @@ class MainFormModal : public GuiTest {};
 
 // The ways a user ends the form's modal run, and the code each one returns.
 TEST_F(MainFormModal, EndsWithTheCodeOfTheWayItWasClosed) {
-    struct Case {
-        const char* how;
+    struct Row {
+        std::string_view name;
         std::function<void(CDialog&, QtDialogView&)> close;
         int expected;
     };
-    const Case cases[] = {
+    const Row rows[] = {
         {"Exit clicked",
          [](CDialog& form, QtDialogView&) {
              QTest::mouseClick(WidgetOf(form, IDOK), Qt::LeftButton);
@@ -503,11 +522,11 @@ TEST_F(MainFormModal, EndsWithTheCodeOfTheWayItWasClosed) {
          },
          IDCANCEL},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         RecordingMainForm form;
-        const int result = RunModal(form, [&](QtDialogView& view) { c.close(form, view); });
-        EXPECT_EQ(result, c.expected);
+        const int result = RunModal(form, [&](QtDialogView& view) { row.close(form, view); });
+        EXPECT_EQ(result, row.expected);
         EXPECT_FALSE(form.HasWindow());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

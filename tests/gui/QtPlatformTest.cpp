@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <string_view>
 
 #include "gui/GuiTest.h"
 #include "ui/qt/QtPlatform.h"
@@ -30,13 +31,18 @@ TEST_F(QtPlatformTest, LooksForDataBesideTheProgramsFolder) {
 }
 
 TEST_F(QtPlatformTest, MessageBoxHasTheCaptionTextIconAndOneOkButton) {
-    const std::pair<MessageIcon, QMessageBox::Icon> cases[] = {
-        {MessageIcon::Stop, QMessageBox::Critical},
-        {MessageIcon::Exclamation, QMessageBox::Warning},
-        {MessageIcon::Information, QMessageBox::Information},
+    struct Row {
+        std::string_view name;
+        MessageIcon icon;
+        QMessageBox::Icon expected;
     };
-    for (const auto& [icon, expected] : cases) {
-        SCOPED_TRACE(static_cast<int>(icon));
+    const Row rows[] = {
+        {"stop", MessageIcon::Stop, QMessageBox::Critical},
+        {"exclamation", MessageIcon::Exclamation, QMessageBox::Warning},
+        {"information", MessageIcon::Information, QMessageBox::Information},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -45,13 +51,13 @@ TEST_F(QtPlatformTest, MessageBoxHasTheCaptionTextIconAndOneOkButton) {
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Morvane"));
             EXPECT_EQ(box->text(), QStringLiteral("Two lines\nof <b>plain</b> text"));
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
-            EXPECT_EQ(box->icon(), expected);
+            EXPECT_EQ(box->icon(), row.expected);
             ASSERT_EQ(box->buttons().size(), 1);
             EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         });
         QtPlatform platform;
-        platform.ShowMessageBox("Morvane", "Two lines\nof <b>plain</b> text", icon);
+        platform.ShowMessageBox("Morvane", "Two lines\nof <b>plain</b> text", row.icon);
         EXPECT_TRUE(seen);
     }
 }

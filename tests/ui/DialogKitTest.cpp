@@ -13,6 +13,8 @@ namespace {
 
 using K = ControlKind;
 
+constexpr int kKitTemplateId = 900;
+
 enum : int {
     kDigits = 10,
     kAnyText = 11,
@@ -26,9 +28,50 @@ enum : int {
     kLastDefault = 19,
 };
 
+// A check box's states.
+constexpr int kClear = 0;
+constexpr int kTicked = 1;
+constexpr int kIndeterminate = 2;
+
+// The range the exchange checks the second edit against.
+constexpr int kChanceMin = 1;
+constexpr int kChanceMax = 100;
+
+// The log names the controls, so an expected log reads as the test does.
+std::string IdName(int id) {
+    switch (id) {
+        case kDigits:
+            return "digits";
+        case kAnyText:
+            return "anyText";
+        case kBuddy:
+            return "buddy";
+        case kSpin:
+            return "spin";
+        case kTick:
+            return "tick";
+        case kFirstDefault:
+            return "firstDefault";
+        case kCombo:
+            return "combo";
+        case kList:
+            return "list";
+        case kLogList:
+            return "logList";
+        case kLastDefault:
+            return "lastDefault";
+        case IDOK:
+            return "ok";
+        case IDCANCEL:
+            return "cancel";
+        default:
+            return std::to_string(id);
+    }
+}
+
 const DialogTemplate& KitTemplate() {
     static const DialogTemplate t{
-        900,
+        kKitTemplateId,
         "Kit",
         kDialogNoStyle,
         0,
@@ -76,12 +119,12 @@ class KitDialog : public CDialog {
         DDX_Control(pDX, kLogList, m_logList);
         DDX_Text(pDX, kDigits, m_nDigits);
         DDX_Text(pDX, kAnyText, m_nChance);
-        DDV_MinMaxInt(pDX, m_nChance, 1, 100);
+        DDV_MinMaxInt(pDX, m_nChance, kChanceMin, kChanceMax);
         DDX_Check(pDX, kTick, m_bTick);
     }
 
     bool OnMessage(Message& message) override {
-        std::string entry = std::to_string(message.id) + ":" + Name(message.code);
+        std::string entry = IdName(message.id) + ":" + Name(message.code);
         if (message.code == Notification::Clicked && message.id == kTick) {
             entry += " check=" + std::to_string(FindControl(kTick)->check);
         }
@@ -145,11 +188,11 @@ TEST_F(DialogKitTest, EnterGoesToTheFocusedButtonElseTheDefaultOne) {
     dlg.MoveFocus(kAnyText);
     TakeLog();
     dlg.PressEnter();
-    EXPECT_EQ(TakeLog(), Log{"19:clicked"});
+    EXPECT_EQ(TakeLog(), Log{"lastDefault:clicked"});
 
     dlg.MoveFocus(kFirstDefault);
     dlg.PressEnter();
-    EXPECT_EQ(TakeLog(), (Log{"11:killfocus", "15:clicked"}));
+    EXPECT_EQ(TakeLog(), (Log{"anyText:killfocus", "firstDefault:clicked"}));
 
     dlg.EnableControl(kLastDefault, false);
     dlg.MoveFocus(kDigits);
@@ -176,8 +219,8 @@ TEST_F(DialogKitTest, DigitsOnlyEditRefusesTypedKeysButTakesPastes) {
     EXPECT_EQ(dlg.GetDlgItemText(kDigits), "-5");
     dlg.TypeText(kAnyText, "x-1");
     EXPECT_EQ(dlg.GetDlgItemText(kAnyText), "x-1");
-    EXPECT_EQ(TakeLog(),
-              (Log{"10:update", "10:update", "10:killfocus", "11:setfocus", "11:update"}));
+    EXPECT_EQ(TakeLog(), (Log{"digits:update", "digits:update", "digits:killfocus",
+                              "anyText:setfocus", "anyText:update"}));
 }
 
 TEST_F(DialogKitTest, UserActionsOnDisabledControlsDoNothing) {
@@ -186,14 +229,14 @@ TEST_F(DialogKitTest, UserActionsOnDisabledControlsDoNothing) {
     dlg.TypeText(kDigits, "7");
     dlg.Click(kTick);
     EXPECT_EQ(dlg.GetDlgItemText(kDigits), "0");
-    EXPECT_EQ(dlg.FindControl(kTick)->check, 0);
+    EXPECT_EQ(dlg.FindControl(kTick)->check, kClear);
     EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(DialogKitTest, AutomaticCheckBoxTicksBeforeItNotifies) {
     dlg.Click(kTick);
     dlg.Click(kTick);
-    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "14:clicked check=1", "14:clicked check=0"}));
+    EXPECT_EQ(TakeLog(), (Log{"digits:killfocus", "tick:clicked check=1", "tick:clicked check=0"}));
 }
 
 TEST_F(DialogKitTest, SortedDropDownListNotifiesOnlyOnChange) {
@@ -202,7 +245,7 @@ TEST_F(DialogKitTest, SortedDropDownListNotifiesOnlyOnChange) {
     dlg.SelectEntry(kCombo, 2);
     dlg.SelectEntry(kCombo, 3);
     EXPECT_EQ(dlg.FindControl(kCombo)->curSel, 2);
-    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "16:selchange"}));
+    EXPECT_EQ(TakeLog(), (Log{"digits:killfocus", "combo:selchange"}));
 }
 
 TEST_F(DialogKitTest, SpinAsksBeforeItMovesAndWritesItsBuddy) {
@@ -219,35 +262,37 @@ TEST_F(DialogKitTest, SpinAsksBeforeItMovesAndWritesItsBuddy) {
     dlg.StepSpin(kSpin, +1);  // asks at the end too, but stays within the range
     EXPECT_EQ(dlg.m_spin.GetPos(), 3);
     EXPECT_EQ(dlg.GetDlgItemText(kBuddy), "3");
-    EXPECT_EQ(TakeLog(), (Log{"13:deltapos pos=2 delta=1", "13:deltapos pos=2 delta=1",
-                              "13:deltapos pos=3 delta=1"}));
+    EXPECT_EQ(TakeLog(), (Log{"spin:deltapos pos=2 delta=1", "spin:deltapos pos=2 delta=1",
+                              "spin:deltapos pos=3 delta=1"}));
 }
 
 TEST_F(DialogKitTest, ListBoxesSelectNotifyAndScrollWithinTheirLength) {
-    for (int i = 0; i < 30; ++i) {
+    constexpr int kRows = 30;
+    constexpr int kVisibleRows = 10;  // what 83 dialog units show
+    for (int i = 0; i < kRows; ++i) {
         dlg.m_list.AddString("row " + std::to_string(i));
     }
     TakeLog();
     dlg.DoubleClickRow(kList, 4);
     EXPECT_EQ(dlg.m_list.GetCurSel(), 4);
-    EXPECT_EQ(TakeLog(), (Log{"10:killfocus", "17:selchange", "17:dblclk"}));
+    EXPECT_EQ(TakeLog(), (Log{"digits:killfocus", "list:selchange", "list:dblclk"}));
     dlg.DoubleClickRow(kList, -1);  // below the last row: the selection stays
     EXPECT_EQ(dlg.m_list.GetCurSel(), 4);
-    EXPECT_EQ(TakeLog(), Log{"17:dblclk"});
+    EXPECT_EQ(TakeLog(), Log{"list:dblclk"});
 
-    // 83 dialog units show ten rows, so row 20 is the last that can be on top.
-    EXPECT_EQ(dlg.FindControl(kList)->VisibleRows(), 10);
+    // SetTopIndex scrolls only as far as the list's length allows: row 20 is the last top.
+    EXPECT_EQ(dlg.FindControl(kList)->VisibleRows(), kVisibleRows);
     dlg.m_list.SetTopIndex(3);
     EXPECT_EQ(dlg.m_list.GetTopIndex(), 3);
-    dlg.m_list.SetTopIndex(28);
-    EXPECT_EQ(dlg.m_list.GetTopIndex(), 20);
+    dlg.m_list.SetTopIndex(kRows - 2);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), kRows - kVisibleRows);
 
     // The user's scrolling moves the top row within the rows and tells no one.
     TakeLog();
     dlg.ScrollList(kList, 7);
     EXPECT_EQ(dlg.m_list.GetTopIndex(), 7);
     dlg.ScrollList(kList, 99);
-    EXPECT_EQ(dlg.m_list.GetTopIndex(), 29);
+    EXPECT_EQ(dlg.m_list.GetTopIndex(), kRows - 1);
     dlg.ScrollList(kList, -3);
     EXPECT_EQ(dlg.m_list.GetTopIndex(), 0);
     EXPECT_EQ(TakeLog(), Log{});
@@ -263,13 +308,15 @@ TEST_F(DialogKitTest, TabVisitsEnabledTabStopsInTemplateOrderAndSelectsEditText)
     dlg.EnableControl(kTick, false);
     dlg.PasteText(kAnyText, "42");
     dlg.MoveFocus(kDigits);
+    // Once round the enabled tab stops, in template order.
+    const std::vector<int> round = {kAnyText,     kFirstDefault, kCombo, kList,
+                                    kLastDefault, IDOK,          kDigits};
     std::vector<int> visited;
-    for (int i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < round.size(); ++i) {
         dlg.PressTab();
         visited.push_back(dlg.FocusId());
     }
-    EXPECT_EQ(visited, (std::vector<int>{kAnyText, kFirstDefault, kCombo, kList, kLastDefault, IDOK,
-                                         kDigits}));
+    EXPECT_EQ(visited, round);
     dlg.PressTab(true);
     dlg.PressTab(true);
     EXPECT_EQ(dlg.FocusId(), kLastDefault);
@@ -288,7 +335,7 @@ TEST_F(DialogKitTest, WriteDropsTheUpdatesItCausesButOtherWritesNotify) {
 
     dlg.SetDlgItemText(kDigits, "78");
     dlg.SetDlgItemText(kDigits, "78");  // no change, no notice
-    EXPECT_EQ(TakeLog(), Log{"10:update"});
+    EXPECT_EQ(TakeLog(), Log{"digits:update"});
 }
 
 TEST_F(DialogKitTest, ReadStopsAtFirstFailureSelectsTheEditAndKeepsEarlierValues) {
@@ -316,19 +363,25 @@ TEST_F(DialogKitTest, ReadStopsAtFirstFailureSelectsTheEditAndKeepsEarlierValues
 
 TEST_F(DialogKitTest, RangeCheckFailsAfterStoringTheValue) {
     const struct {
-        const char* text;
-        int stored;
+        const char* name;
+        int value;
         bool ok;
-    } cases[] = {{"0", 0, false}, {"1", 1, true}, {"100", 100, true}, {"101", 101, false}};
+    } cases[] = {
+        {"below the range", kChanceMin - 1, false},
+        {"the lowest", kChanceMin, true},
+        {"the highest", kChanceMax, true},
+        {"above the range", kChanceMax + 1, false},
+    };
     for (const auto& c : cases) {
-        dlg.PasteText(kAnyText, c.text);
-        EXPECT_EQ(dlg.UpdateData(TRUE) != FALSE, c.ok) << c.text;
-        EXPECT_EQ(dlg.m_nChance, c.stored) << c.text;
+        SCOPED_TRACE(c.name);
+        dlg.PasteText(kAnyText, std::to_string(c.value));
+        EXPECT_EQ(dlg.UpdateData(TRUE) != FALSE, c.ok);
+        EXPECT_EQ(dlg.m_nChance, c.value);
         const auto boxes = platform.TakeMessageBoxes();
         if (c.ok) {
-            EXPECT_TRUE(boxes.empty()) << c.text;
+            EXPECT_TRUE(boxes.empty());
         } else {
-            ASSERT_EQ(boxes.size(), 1u) << c.text;
+            ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Please enter an integer between 1 and 100.");
         }
     }
@@ -339,11 +392,22 @@ TEST_F(DialogKitTest, RangeCheckFailsAfterStoringTheValue) {
 }
 
 TEST_F(DialogKitTest, FlagWriteResetsValuesOutsideTheCheckStates) {
-    for (const auto& [value, shown] : {std::pair{1, 1}, {2, 2}, {3, 0}, {-1, 0}}) {
-        dlg.m_bTick = value;
+    const struct {
+        const char* name;
+        int value;
+        int shown;
+    } cases[] = {
+        {"ticked", kTicked, kTicked},
+        {"indeterminate", kIndeterminate, kIndeterminate},
+        {"past the states", 3, kClear},
+        {"negative", -1, kClear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.m_bTick = c.value;
         dlg.UpdateData(FALSE);
-        EXPECT_EQ(dlg.FindControl(kTick)->check, shown) << value;
-        EXPECT_EQ(dlg.m_bTick, shown) << value;
+        EXPECT_EQ(dlg.FindControl(kTick)->check, c.shown);
+        EXPECT_EQ(dlg.m_bTick, c.shown);
     }
 }
 
@@ -381,18 +445,19 @@ TEST_F(DialogKitTest, OwnedPopupsGoBeforeTheirOwnerAndAreFreedOnce) {
 }
 
 TEST_F(DialogKitTest, ModalRunReturnsTheEndCodeAndBlocksItsOwner) {
+    constexpr int kEndCode = 42;
     bool ownerTookInput = true;
-    platform.WhenModal(900, [&](CDialog& modal) {
+    platform.WhenModal(kKitTemplateId, [&](CDialog& modal) {
         dlg.Click(kTick);
-        ownerTookInput = dlg.FindControl(kTick)->check != 0;
+        ownerTookInput = dlg.FindControl(kTick)->check != kClear;
         modal.Click(kFirstDefault);
-        modal.EndDialog(42);
+        modal.EndDialog(kEndCode);
     });
     KitDialog modal(&dlg);
-    EXPECT_EQ(modal.DoModal(), 42);
+    EXPECT_EQ(modal.DoModal(), kEndCode);
     EXPECT_FALSE(ownerTookInput);
     EXPECT_FALSE(modal.HasWindow());
-    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{900});
+    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{kKitTemplateId});
 }
 
 TEST(TestPlatformTest, UnexpectedModalDialogOrMessageBoxFailsTheTestWithItsText) {

@@ -34,30 +34,14 @@ bool IsLabelStatic(const Control& c) {
            !c.Has(kRaisedFrame);
 }
 
-bool NeedsLabel(const Control& c) {
-    switch (c.kind) {
-        case ControlKind::Edit:
-        case ControlKind::DropDownList:
-        case ControlKind::ListBox:
-        case ControlKind::Spin:
-            return true;
-        case ControlKind::Static:
-            return !IsLabelStatic(c);
-        default:
-            return false;
-    }
-}
-
 // The label nearest above the control (sharing some of its columns) or to its left (sharing
 // some of its lines). The templates list captions after the controls, so their position, not
 // their order, tells which caption belongs to which field.
 int FindLabel(const std::vector<Control>& controls, int index) {
     const Control& c = controls[index];
-    if (c.kind == ControlKind::Spin && c.buddyIndex >= 0) {
+    // A spin shares its buddy's label.
+    if (c.buddyIndex >= 0) {
         return FindLabel(controls, c.buddyIndex);
-    }
-    if (!NeedsLabel(c)) {
-        return -1;
     }
     const ControlTemplate& t = *c.tmpl;
     int best = -1;
@@ -81,17 +65,6 @@ int FindLabel(const std::vector<Control>& controls, int index) {
         }
     }
     return best;
-}
-
-QString AccessibleNameOf(const std::vector<Control>& controls, int index, int label) {
-    const Control& c = controls[index];
-    if (!NeedsLabel(c)) {
-        return CaptionOf(c);
-    }
-    if (label >= 0) {
-        return CaptionOf(controls[label]);
-    }
-    return QString();
 }
 
 Qt::Alignment StaticAlignment(const Control& c) {

@@ -21,19 +21,13 @@ QString WithoutMnemonics(const QString& text);
 // The text a control shows as its own name, mnemonic marks taken out.
 QString CaptionOf(const Control& c);
 
-// An unframed static: a caption for the control beside it.
+// An unframed static: a caption for the control beside it. A framed static is a value
+// display, not a caption.
 bool IsLabelStatic(const Control& c);
 
-// Controls with no caption of their own are named by a label beside them; a framed static
-// is a value display, not a caption.
-bool NeedsLabel(const Control& c);
-
-// The index of the label that names the control at `index`, or -1.
+// The index of the label beside the control at `index`, or -1: for a control with no
+// caption of its own (ControlAdapter::NamedByLabel), the label that names it.
 int FindLabel(const std::vector<Control>& controls, int index);
-
-// The accessible name of the control at `index`: its own caption, or that of its label
-// (`label`, -1 for none) when it has none of its own.
-QString AccessibleNameOf(const std::vector<Control>& controls, int index, int label);
 
 Qt::Alignment StaticAlignment(const Control& c);
 

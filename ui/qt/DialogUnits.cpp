@@ -19,7 +19,7 @@ int MulDiv(int number, int numerator, int denominator) {
     const std::int64_t rounded = product >= 0 ? (2 * product + divisor) / (2 * divisor)
                                               : -((-2 * product + divisor) / (2 * divisor));
     if (rounded > INT_MAX || rounded < INT_MIN) {
-        return -1;  // as the old function reported an overflow
+        return -1;  // an overflow
     }
     return static_cast<int>(rounded);
 }

@@ -7,8 +7,8 @@
 #include "ui/Template.h"
 
 // a * b / c rounded to the nearest integer, halves away from zero, with a 64-bit product:
-// the rounding the old dialog manager used for every dialog-unit conversion. Like the old
-// function it gives -1 for a zero divisor or a result beyond int.
+// the rounding of every dialog-unit conversion. It gives -1 for a zero divisor or a result
+// beyond int.
 int MulDiv(int number, int numerator, int denominator);
 
 // The font a template asks for. "MS Sans Serif" is not on Linux machines; its nearest

@@ -70,17 +70,10 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_F1:
                 m_view->PressHelp();
                 return;
-            case Qt::Key_Up:
-                if (m_view->StepSpinFromKeyboard(+1)) {
-                    return;
-                }
-                break;
-            case Qt::Key_Down:
-                if (m_view->StepSpinFromKeyboard(-1)) {
-                    return;
-                }
-                break;
             default:
+                if (m_view->PressUnusedKey(event->key())) {
+                    return;
+                }
                 break;
         }
     }

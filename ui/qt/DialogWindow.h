@@ -17,7 +17,7 @@ class DialogWindow : public QWidget {
     void Detach() { m_view = nullptr; }
 
     // Digits-only edits: typed characters other than digits are refused here, before the
-    // edit sees them. Pasted text is not typed, so it still goes through, as it always did.
+    // edit sees them. Pasted text is not typed, so it goes through.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   protected:

@@ -2,12 +2,12 @@
 
 #include <QGroupBox>
 
-// A group box drawn as the old dialogs drew it: the frame line runs through the middle of
-// the caption. Qt's styles put the caption above the frame instead, which pushes the line
-// down onto the first row of labels the templates place just inside it.
+// A group box whose frame line runs through the middle of its caption. Qt's styles put the
+// caption above the frame instead, which pushes the line down onto the first row of labels
+// the templates place just inside it.
 //
-// Like the old group boxes it only frames: clicks pass through it to the controls inside,
-// whichever of them lie above or below it in the stacking order.
+// It only frames: clicks pass through it to the controls inside, whichever of them lie above
+// or below it in the stacking order.
 class GroupFrame : public QGroupBox {
   public:
     explicit GroupFrame(QWidget* parent);

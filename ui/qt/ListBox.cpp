@@ -85,7 +85,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->setPen(item.palette.color(group, role));
     painter->setFont(item.font);
-    // The old list box left two pixels before the text; the tab stops count from there.
+    // The text starts two pixels in from the row's left edge; the tab stops count from there.
     painter->drawText(QRectF(item.rect.adjusted(2, 0, -2, 0)), text, layout);
     painter->restore();
 }
@@ -113,7 +113,7 @@ ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight,
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // TAB moves between the dialog's controls, never between cells.
     setTabKeyNavigation(false);
-    // The old list box scrolled by whole rows, and its top row is the scroll position.
+    // Rows scroll whole; the top row is the scroll position.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -30,8 +30,8 @@ class ListBoxModel : public QAbstractListModel {
     int m_count = 0;
 };
 
-// Draws a row with its TAB characters expanded at the list's tab stops, as the old list box
-// did; Qt's item views draw a TAB as a single space.
+// Draws a row with its TAB characters expanded at the list's tab stops; Qt's item views draw
+// a TAB as a single space.
 class TabStopDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,7 +54,13 @@ class ListBoxView : public QTableView {
     ListBoxModel* Model() const { return m_model; }
     TabStopDelegate* Delegate() const { return m_delegate; }
 
+    // The kit has changed the list since it was last shown: it catches up once, from the
+    // event loop, however many changes come before that.
+    bool IsRefreshPending() const { return m_refreshPending; }
+    void SetRefreshPending(bool pending) { m_refreshPending = pending; }
+
   private:
     ListBoxModel* m_model;
     TabStopDelegate* m_delegate;
+    bool m_refreshPending = false;
 };

@@ -3,12 +3,14 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 #include "ui/Platform.h"
 #include "ui/qt/DialogUnits.h"
 
 class CDialog;
+class ControlAdapter;
 class DialogWindow;
 class QEventLoop;
 class QPoint;
@@ -17,19 +19,36 @@ class QWidget;
 // The real window of one kit dialog. It mirrors the kit's control state into widgets placed
 // from the template and turns real input into the kit's user actions; it decides nothing
 // itself. The kit creates it when the dialog's window is made and destroys it with it.
+// Each control's widget is made, shown and connected by the adapter of its kind
+// (ControlAdapter.h); the view holds the widgets, runs the adapters over them in template
+// order and owns what is the window's: focus, title, icon, placement, modality, keys.
 // QtDialogView.cpp builds the window and copies the kit's state into it; the user's input
 // goes back to the kit in QtDialogViewInput.cpp.
 class QtDialogView : public QObject, public DialogView {
     Q_OBJECT
   public:
+    class Updating;
+
     // `owner` is the window of the dialog that owns this one, or null for a top-level one.
     QtDialogView(CDialog& dialog, QWidget* owner);
     ~QtDialogView() override;
 
+    // The kit's dialog: the adapters read its controls and call its user actions.
+    CDialog& Dialog() const { return m_dialog; }
     QWidget* Window() const;
     // The widget of the control at this template index.
     QWidget* ControlWidget(int index) const;
     const DialogUnits& Units() const { return m_units; }
+    // The control's own place in pixels: its template rectangle, unless its adapter moved it
+    // there for good (SetHome). A widget that grows to fit its text grows from here.
+    QRect Home(int index) const { return m_items[index].home; }
+    void SetHome(int index, const QRect& home);
+
+    // Hands the user's input on the control at `index` (-1: on the window) to the kit:
+    // `action` calls one of the kit's user actions. Nothing is handed on while the view
+    // copies the kit's state into the widgets; afterwards the control shows the kit's state
+    // again, in case the kit refused the input or made another change of it.
+    void Forward(int index, const std::function<void()>& action);
 
     // DialogView: the kit's changes.
     void ControlChanged(int index) override;
@@ -52,35 +71,29 @@ class QtDialogView : public QObject, public DialogView {
     void PressEscape();
     void PressCloseBox();
     void PressHelp();
-    // Up and Down step a spin while it or its buddy has the focus; false when none has.
-    bool StepSpinFromKeyboard(int delta);
+    // A plain key that the focused widget left unused, offered to the controls; false when
+    // none of them used it.
+    bool PressUnusedKey(int key);
     void ShowSystemMenu(const QPoint& globalPos);
     bool IsPassiveWidget(const QWidget* widget) const;
     bool IsUpdatingFromKit() const { return m_updating > 0; }
 
   private:
     struct Item {
+        const ControlAdapter* adapter = nullptr;
         QWidget* widget = nullptr;
-        QRect home;      // its place in pixels: the template rectangle, or the spin layout
-        int label = -1;  // index of the static that names this control, or -1
-        bool listRefreshPending = false;
+        QRect home;
+        int label = -1;          // index of the static that names this control, or -1
+        std::vector<int> names;  // the controls this one is the label of
     };
-    class Updating;
 
     void CreateControls();
-    void AttachSpinToBuddy(int index);
-    void ConnectInput(int index);
     void SyncControl(int index, bool fromUserInput);
     void SyncAccessibleName(int index);
-    void FitParagraph(int index);
-    void ScheduleListRefresh(int index);
-    void RefreshList(int index);
     void OnQtFocusChanged(QWidget* now);
     int IndexOfWidget(const QWidget* widget) const;
     int KitFocusIndex() const;
     void Place();
-    template <class Action>
-    void Forward(int index, Action action);
 
     CDialog& m_dialog;
     DialogWindow* m_window;  // deleted after this object: see the destructor
@@ -94,7 +107,8 @@ class QtDialogView : public QObject, public DialogView {
 };
 
 // Marks the kit-to-widget copying, so that nothing Qt reports meanwhile is taken for the
-// user's input.
+// user's input. An adapter that shows the kit's state later than its Show call (a list
+// catching up from the event loop) opens one itself.
 class QtDialogView::Updating {
   public:
     explicit Updating(QtDialogView& view) : m_view(view) { ++m_view.m_updating; }

@@ -1,26 +1,19 @@
 #include "ui/qt/QtDialogView.h"
 
-// The user's side of QtDialogView: real input on the widgets and on the window, handed to
-// the kit as its user actions.
+// The user's side of QtDialogView: real input on the window, and the one path by which the
+// adapters hand input on the widgets to the kit as its user actions.
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QScrollBar>
 
 #include "ui/Dialog.h"
+#include "ui/qt/ControlAdapter.h"
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/DialogWindow.h"
-#include "ui/qt/ListBox.h"
-#include "ui/qt/SpinButtons.h"
 
-template <class Action>
-void QtDialogView::Forward(int index, Action action) {
+void QtDialogView::Forward(int index, const std::function<void()>& action) {
     if (m_updating > 0) {
         return;  // the kit's own writes never come back as the user's input
     }
@@ -37,62 +30,6 @@ void QtDialogView::Forward(int index, Action action) {
     if (index >= 0 && m_dialog.HasWindow()) {
         Updating updating(*this);
         SyncControl(index, true);
-    }
-}
-
-void QtDialogView::ConnectInput(int index) {
-    const Control& c = m_dialog.Controls()[index];
-    const int id = c.id;
-    QWidget* widget = m_items[index].widget;
-    switch (c.kind) {
-        case ControlKind::Edit:
-            // textEdited comes from the user only; the kit's own writes use setText.
-            connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
-                    [this, index, id](const QString& text) {
-                        Forward(index, [&] { m_dialog.PasteText(id, text.toStdString()); });
-                    });
-            break;
-        case ControlKind::PushButton:
-        case ControlKind::CheckBox:
-            connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
-                    [this, index, id] { Forward(index, [&] { m_dialog.Click(id); }); });
-            break;
-        case ControlKind::DropDownList:
-            connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
-                    [this, index, id](int entry) {
-                        Forward(index, [&] { m_dialog.SelectEntry(id, entry); });
-                    });
-            break;
-        case ControlKind::ListBox: {
-            auto* list = static_cast<ListBoxView*>(widget);
-            // The current row follows mouse and keyboard alike, as the old selection did.
-            connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                    [this, index, id](const QModelIndex& current) {
-                        if (current.isValid()) {
-                            Forward(index, [&] { m_dialog.ClickRow(id, current.row()); });
-                        }
-                    });
-            connect(list, &QAbstractItemView::doubleClicked, this,
-                    [this, index, id](const QModelIndex& row) {
-                        Forward(index, [&] { m_dialog.DoubleClickRow(id, row.row()); });
-                    });
-            // The user's scrolling is what the list's top index reports from then on.
-            connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                    [this, id](int top) {
-                        if (m_updating == 0) {
-                            m_dialog.ScrollList(id, top);
-                        }
-                    });
-            break;
-        }
-        case ControlKind::Spin:
-            connect(static_cast<SpinButtons*>(widget), &SpinButtons::stepped, this,
-                    [this, index, id](int delta) {
-                        Forward(index, [&] { m_dialog.StepSpin(id, delta); });
-                    });
-            break;
-        default:
-            break;
     }
 }
 
@@ -137,18 +74,9 @@ void QtDialogView::PressHelp() {
     Forward(-1, [&] { m_dialog.PressHelp(); });
 }
 
-bool QtDialogView::StepSpinFromKeyboard(int delta) {
-    const int focus = KitFocusIndex();
-    if (focus < 0) {
-        return false;
-    }
-    const std::vector<Control>& controls = m_dialog.Controls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = controls[i];
-        if (c.kind == ControlKind::Spin &&
-            (static_cast<int>(i) == focus || c.buddyIndex == focus)) {
-            const int id = c.id;
-            Forward(static_cast<int>(i), [&] { m_dialog.StepSpin(id, delta); });
+bool QtDialogView::PressUnusedKey(int key) {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].adapter->TakeWindowKey(*this, static_cast<int>(i), key)) {
             return true;
         }
     }
@@ -168,7 +96,8 @@ void QtDialogView::ShowSystemMenu(const QPoint& globalPos) {
         if (item.separator) {
             menu->addSeparator();
         } else {
-            // "&" marks the mnemonic and "\t" starts the shortcut text, in QMenu as before.
+            // QMenu reads the kit's entry texts as they are: "&" marks the mnemonic, "\t"
+            // starts the shortcut text.
             menu->addAction(ToQt(item.text))->setData(item.id);
         }
     }

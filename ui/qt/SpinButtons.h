@@ -4,9 +4,8 @@
 
 class QToolButton;
 
-// A spin as the old platform drew it: two arrow buttons stacked in the control's rectangle
-// and nothing else. Its position shows in its buddy, which the kit writes, so the widget
-// holds no number of its own.
+// A spin: two arrow buttons stacked in the control's rectangle and nothing else. Its position shows
+// in its buddy, which the kit writes, so the widget holds no number of its own.
 class SpinButtons : public QWidget {
     Q_OBJECT
   public:

@@ -1,0 +1,249 @@
+// The user's actions on a dialog. The Qt view and the tests call exactly these: each applies
+// the control's own rules (digits-only edits, automatic check boxes, the spin's request)
+// and then notifies the dialog, as a user's input does.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "ui/Dialog.h"
+#include "ui/WinApp.h"
+
+bool CDialog::AcceptsInput() const {
+    return m_hasWindow && m_openModalChildren == 0;
+}
+
+Control* CDialog::ActiveControl(int id) {
+    if (!AcceptsInput()) {
+        return nullptr;
+    }
+    Control* c = MutableControl(id);
+    return c != nullptr && c->enabled ? c : nullptr;
+}
+
+void CDialog::ApplyUserText(Control& control, std::string text) {
+    const int index = static_cast<int>(&control - m_controls.data());
+    const int id = control.id;
+    SetFocusIndex(index, false);
+    if (!m_hasWindow) {
+        return;
+    }
+    Control& c = m_controls[index];
+    if (c.text == text) {
+        return;
+    }
+    c.text = std::move(text);
+    c.selStart = c.selEnd = static_cast<int>(c.text.size());
+    ControlChanged(index);
+    Notify(id, Notification::Update);
+}
+
+void CDialog::TypeText(int id, std::string_view typed) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr || !c->IsEdit()) {
+        return;
+    }
+    std::string text;
+    for (char ch : typed) {
+        // A digits-only edit refuses every other typed key.
+        if (c->Has(kDigitsOnly) && (ch < '0' || ch > '9')) {
+            continue;
+        }
+        text.push_back(ch);
+    }
+    ApplyUserText(*c, std::move(text));
+}
+
+void CDialog::PasteText(int id, std::string_view pasted) {
+    Control* c = ActiveControl(id);
+    if (c != nullptr && c->IsEdit()) {
+        ApplyUserText(*c, std::string(pasted));
+    }
+}
+
+void CDialog::Click(int id) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr) {
+        return;
+    }
+    const bool isButton = c->kind == ControlKind::PushButton;
+    const bool isCheck = c->kind == ControlKind::CheckBox;
+    if (!isButton && !isCheck) {
+        return;
+    }
+    const int index = static_cast<int>(c - m_controls.data());
+    SetFocusIndex(index, false);  // a click gives the button the focus first
+    if (!m_hasWindow) {
+        return;
+    }
+    Control& control = m_controls[index];
+    if (isCheck && control.Has(kAutoCheck)) {
+        control.check = control.check == 1 ? 0 : 1;
+        ControlChanged(index);
+    }
+    Notify(control.id, Notification::Clicked);
+}
+
+void CDialog::SelectEntry(int id, int index) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr || c->kind != ControlKind::DropDownList) {
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(c->rows.size()) || index == c->curSel) {
+        return;
+    }
+    const int controlIndex = static_cast<int>(c - m_controls.data());
+    SetFocusIndex(controlIndex, false);
+    if (!m_hasWindow) {
+        return;
+    }
+    m_controls[controlIndex].curSel = index;
+    ControlChanged(controlIndex);
+    Notify(id, Notification::SelChange);
+}
+
+void CDialog::StepSpin(int id, int delta) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr || c->kind != ControlKind::Spin || delta == 0) {
+        return;
+    }
+    const int index = static_cast<int>(c - m_controls.data());
+    // The spin asks its owner before it moves; a non-zero result keeps it where it is.
+    NMUPDOWN request{c->pos, delta};
+    LRESULT result = 0;
+    Message message;
+    message.id = id;
+    message.code = Notification::DeltaPos;
+    message.updown = &request;
+    message.result = &result;
+    SendNotification(message);
+    if (!m_hasWindow || result != 0) {
+        return;
+    }
+    Control& spin = m_controls[index];
+    const int low = std::min(spin.lower, spin.upper);
+    const int high = std::max(spin.lower, spin.upper);
+    const long long wanted = static_cast<long long>(spin.pos) + delta;
+    const int next = static_cast<int>(std::clamp<long long>(wanted, low, high));
+    if (next != spin.pos) {
+        SetSpinPosition(index, next);
+    }
+}
+
+void CDialog::MoveFocus(int id) {
+    Control* c = ActiveControl(id);
+    if (c != nullptr && c->TakesFocus()) {
+        SetFocusIndex(static_cast<int>(c - m_controls.data()), false);
+    }
+}
+
+void CDialog::PressTab(bool backwards) {
+    if (!AcceptsInput() || m_controls.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(m_controls.size());
+    int index = m_focusIndex < 0 ? (backwards ? 0 : count - 1) : m_focusIndex;
+    for (int step = 0; step < count; ++step) {
+        index = (index + (backwards ? count - 1 : 1)) % count;
+        const Control& c = m_controls[index];
+        if (c.TakesFocus() && c.enabled) {
+            // Moving into an edit with the keyboard selects its text.
+            SetFocusIndex(index, c.IsEdit());
+            return;
+        }
+    }
+}
+
+void CDialog::ClickRow(int id, int row) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr || c->kind != ControlKind::ListBox) {
+        return;
+    }
+    const int index = static_cast<int>(c - m_controls.data());
+    if (c->TakesFocus()) {
+        SetFocusIndex(index, false);
+        if (!m_hasWindow) {
+            return;
+        }
+    }
+    Control& list = m_controls[index];
+    if (list.Has(kNoSelection) || row < 0 || row >= list.RowCount() || row == list.curSel) {
+        return;
+    }
+    list.curSel = row;
+    ControlChanged(index);
+    if (list.Has(kNotify)) {
+        Notify(id, Notification::SelChange);
+    }
+}
+
+void CDialog::ScrollList(int id, int topRow) {
+    Control* c = m_hasWindow ? MutableControl(id) : nullptr;
+    if (c == nullptr || c->kind != ControlKind::ListBox) {
+        return;
+    }
+    // The view knows how far its rows and height let it scroll; the kit keeps a row that
+    // exists.
+    c->topRow = std::clamp(topRow, 0, std::max(0, c->RowCount() - 1));
+}
+
+void CDialog::DoubleClickRow(int id, int row) {
+    ClickRow(id, row);
+    const Control* c = ActiveControl(id);
+    if (c != nullptr && c->kind == ControlKind::ListBox && c->Has(kNotify)) {
+        Notify(id, Notification::DoubleClicked);
+    }
+}
+
+void CDialog::PressEnter() {
+    if (!AcceptsInput()) {
+        return;
+    }
+    // A push button with the focus takes Enter; otherwise the default button does, and
+    // without one the dialog gets its OK command.
+    if (m_focusIndex >= 0 && m_controls[m_focusIndex].IsPushButton()) {
+        if (m_controls[m_focusIndex].enabled) {
+            Notify(m_controls[m_focusIndex].id, Notification::Clicked);
+        }
+        return;
+    }
+    if (m_defaultButtonId != 0) {
+        if (IsControlEnabled(m_defaultButtonId)) {
+            Notify(m_defaultButtonId, Notification::Clicked);
+        }
+        return;
+    }
+    Notify(IDOK, Notification::Clicked);
+}
+
+void CDialog::PressEscape() {
+    if (AcceptsInput()) {
+        Notify(IDCANCEL, Notification::Clicked);
+    }
+}
+
+void CDialog::PressCloseBox() {
+    ChooseSystemCommand(SC_CLOSE);
+}
+
+void CDialog::ChooseSystemCommand(UINT command) {
+    if (!AcceptsInput()) {
+        return;
+    }
+    Message message;
+    message.code = Notification::SysCommand;
+    message.command = command;
+    SendNotification(message);
+}
+
+void CDialog::PressHelp() {
+    if (!AcceptsInput()) {
+        return;
+    }
+    Message message;
+    message.code = Notification::Help;
+    if (!OnMessage(message)) {
+        if (CWinApp* app = AfxGetApp()) {
+            app->OnHelp();
+        }
+    }
+}

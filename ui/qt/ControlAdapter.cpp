@@ -1,0 +1,28 @@
+#include "ui/qt/ControlAdapter.h"
+
+#include <cstdlib>
+
+const ControlAdapter& AdapterFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+            return EditAdapter();
+        case ControlKind::Static:
+            return StaticAdapter();
+        case ControlKind::IconStatic:
+            return IconAdapter();
+        case ControlKind::PushButton:
+            return PushButtonAdapter();
+        case ControlKind::CheckBox:
+            return CheckBoxAdapter();
+        case ControlKind::GroupBox:
+            return GroupBoxAdapter();
+        case ControlKind::DropDownList:
+            return DropDownListAdapter();
+        case ControlKind::ListBox:
+            return ListBoxAdapter();
+        case ControlKind::Spin:
+            return SpinAdapter();
+    }
+    // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
+    std::abort();
+}

@@ -1,0 +1,74 @@
+#include <QComboBox>
+#include <algorithm>
+
+#include "ui/Dialog.h"
+#include "ui/qt/ControlAdapter.h"
+#include "ui/qt/ControlCaptions.h"
+#include "ui/qt/QtDialogView.h"
+
+// A drop-down list: a combo box that cannot be typed into, with the kit's entries and the
+// kit's choice; choosing an entry is the kit's SelectEntry.
+
+namespace {
+
+class DropDownList : public ControlAdapter {
+  public:
+    QWidget* Create(QtDialogView& view, int index) const override {
+        const ControlTemplate& t = *view.Dialog().ControlAt(index).tmpl;
+        const DialogUnits& units = view.Units();
+        const QRect rect = units.Rect(t.x, t.y, t.w, t.h);
+        auto* combo = new QComboBox(view.Window());
+        combo->setEditable(false);
+        // The template's height includes the open list; the closed box is as high as the
+        // style draws it, and the open list shows as many rows as fit below.
+        const int closed = std::min(rect.height(), combo->sizeHint().height());
+        combo->setGeometry(rect.x(), rect.y(), rect.width(), closed);
+        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / units.Y(8)));
+        return combo;
+    }
+
+    void Connect(QtDialogView& view, int index) const override {
+        const int id = view.Dialog().ControlAt(index).id;
+        QObject::connect(static_cast<QComboBox*>(view.ControlWidget(index)), &QComboBox::activated,
+                         &view, [&view, index, id](int entry) {
+                             view.Forward(index, [&] { view.Dialog().SelectEntry(id, entry); });
+                         });
+    }
+
+    void Show(QtDialogView& view, int index, bool) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        auto* combo = static_cast<QComboBox*>(view.ControlWidget(index));
+        QStringList entries;
+        entries.reserve(c.RowCount());
+        for (int i = 0; i < c.RowCount(); ++i) {
+            entries.append(ToQt(c.RowText(i)));
+        }
+        bool same = combo->count() == entries.size();
+        for (int i = 0; same && i < combo->count(); ++i) {
+            same = combo->itemText(i) == entries[i];
+        }
+        if (!same) {
+            combo->clear();
+            combo->addItems(entries);
+        }
+        combo->setCurrentIndex(c.curSel);  // -1: no entry chosen yet
+    }
+
+    bool NamedByLabel(const Control&) const override { return true; }
+
+    ShownState Shown(const Control&, const QWidget& widget) const override {
+        const auto& combo = static_cast<const QComboBox&>(widget);
+        std::vector<std::string> rows;
+        for (int i = 0; i < combo.count(); ++i) {
+            rows.push_back(combo.itemText(i).toStdString());
+        }
+        return {.rows = std::move(rows), .curSel = combo.currentIndex()};
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& DropDownListAdapter() {
+    static const DropDownList adapter;
+    return adapter;
+}

@@ -1,0 +1,128 @@
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
+#include "ui/Dialog.h"
+#include "ui/qt/ControlAdapter.h"
+#include "ui/qt/ListBox.h"
+#include "ui/qt/QtDialogView.h"
+
+// A list box: an item view over the kit's rows, with the kit's selection, top row and tab
+// stops. Clicking, double-clicking and scrolling are the kit's ClickRow, DoubleClickRow and
+// ScrollList.
+
+namespace {
+
+void Refresh(QtDialogView& view, int index) {
+    auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
+    if (!list->IsRefreshPending() || !view.Dialog().HasWindow()) {
+        return;
+    }
+    list->SetRefreshPending(false);
+    QtDialogView::Updating updating(view);
+    const Control& c = view.Dialog().ControlAt(index);
+    const DialogUnits& units = view.Units();
+
+    // No stops: one every 32 units; one stop: a stop every that many units; more: each.
+    QList<qreal> stops;
+    qreal interval = units.X(32);
+    if (c.tabStops.size() == 1) {
+        interval = units.X(c.tabStops.front());
+    } else {
+        for (int stop : c.tabStops) {
+            stops.append(units.X(stop));
+        }
+    }
+    list->Delegate()->SetTabStops(stops, interval);
+
+    ListBoxModel* model = list->Model();
+    model->Refresh();
+    list->doItemsLayout();  // scroll range for the new row count before the top row is set
+    QItemSelectionModel* selection = list->selectionModel();
+    if (!c.Has(kNoSelection) && c.curSel >= 0 && c.curSel < model->rowCount()) {
+        selection->setCurrentIndex(model->index(c.curSel),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selection->clear();
+    }
+    list->verticalScrollBar()->setValue(c.topRow);
+    // The list scrolls only as far as its rows and its height allow; the kit's top row is
+    // then what the list really shows.
+    view.Dialog().ScrollList(c.id, list->verticalScrollBar()->value());
+    list->viewport()->update();
+}
+
+class ListBox : public ControlAdapter {
+  public:
+    QWidget* Create(QtDialogView& view, int index) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        const ControlTemplate& t = *c.tmpl;
+        const DialogUnits& units = view.Units();
+        auto* list = new ListBoxView(view.Dialog(), index, units.Y(8), view.Window());
+        list->setSelectionMode(c.Has(kNoSelection) ? QAbstractItemView::NoSelection
+                                                   : QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(c.Has(kAlwaysShowScroll) ? Qt::ScrollBarAlwaysOn
+                                         : c.Has(kVerticalScroll) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+        list->setGeometry(units.Rect(t.x, t.y, t.w, t.h));
+        return list;
+    }
+
+    void Connect(QtDialogView& view, int index) const override {
+        const int id = view.Dialog().ControlAt(index).id;
+        auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
+        // Moving the current row, with the mouse or with the keys, clicks that row.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, &view,
+                         [&view, index, id](const QModelIndex& current) {
+                             if (current.isValid()) {
+                                 view.Forward(index,
+                                              [&] { view.Dialog().ClickRow(id, current.row()); });
+                             }
+                         });
+        QObject::connect(list, &QAbstractItemView::doubleClicked, &view,
+                         [&view, index, id](const QModelIndex& row) {
+                             view.Forward(index,
+                                          [&] { view.Dialog().DoubleClickRow(id, row.row()); });
+                         });
+        // The user's scrolling is what the list's top index reports from then on.
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, &view,
+                         [&view, id](int top) {
+                             if (!view.IsUpdatingFromKit()) {
+                                 view.Dialog().ScrollList(id, top);
+                             }
+                         });
+    }
+
+    void Show(QtDialogView& view, int index, bool) const override {
+        // A handler filling a list calls the kit once per row, and each call reports a
+        // change: the list catches up once, when control returns to the event loop.
+        auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
+        if (list->IsRefreshPending()) {
+            return;
+        }
+        list->SetRefreshPending(true);
+        QMetaObject::invokeMethod(
+            &view, [&view, index] { Refresh(view, index); }, Qt::QueuedConnection);
+    }
+
+    void Release(QWidget& widget) const override {
+        static_cast<ListBoxView&>(widget).Model()->Detach();  // the kit's rows go with the view
+    }
+
+    bool NamedByLabel(const Control&) const override { return true; }
+
+    ShownState Shown(const Control& c, const QWidget& widget) const override {
+        const auto& list = static_cast<const ListBoxView&>(widget);
+        ShownState shown{.rowCount = list.model()->rowCount()};
+        if (!c.Has(kNoSelection)) {
+            shown.curSel = list.currentIndex().row();
+        }
+        return shown;
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& ListBoxAdapter() {
+    static const ListBox adapter;
+    return adapter;
+}

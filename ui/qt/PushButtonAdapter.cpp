@@ -1,0 +1,48 @@
+#include <QPushButton>
+
+#include "ui/Dialog.h"
+#include "ui/qt/ControlAdapter.h"
+#include "ui/qt/ControlCaptions.h"
+#include "ui/qt/QtDialogView.h"
+
+// A push button: its caption is the kit's, the dialog's default button shows as the default,
+// and a click is the kit's Click.
+
+namespace {
+
+class PushButton : public ControlAdapter {
+  public:
+    QWidget* Create(QtDialogView& view, int index) const override {
+        const ControlTemplate& t = *view.Dialog().ControlAt(index).tmpl;
+        auto* button = new QPushButton(view.Window());
+        button->setAutoDefault(false);  // Enter belongs to the kit
+        button->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+        return button;
+    }
+
+    void Connect(QtDialogView& view, int index) const override {
+        const int id = view.Dialog().ControlAt(index).id;
+        QObject::connect(
+            static_cast<QPushButton*>(view.ControlWidget(index)), &QPushButton::clicked, &view,
+            [&view, index, id] { view.Forward(index, [&] { view.Dialog().Click(id); }); });
+    }
+
+    void Show(QtDialogView& view, int index, bool) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        auto* button = static_cast<QPushButton*>(view.ControlWidget(index));
+        button->setText(ToQt(c.text));
+        button->setDefault(c.id == view.Dialog().DefaultButtonId());
+    }
+
+    ShownState Shown(const Control&, const QWidget& widget) const override {
+        const auto& button = static_cast<const QPushButton&>(widget);
+        return {.text = button.text().toStdString(), .isDefaultButton = button.isDefault()};
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& PushButtonAdapter() {
+    static const PushButton adapter;
+    return adapter;
+}

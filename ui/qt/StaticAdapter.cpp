@@ -1,0 +1,111 @@
+#include <QLabel>
+
+#include "ui/Dialog.h"
+#include "ui/qt/ControlAdapter.h"
+#include "ui/qt/ControlCaptions.h"
+#include "ui/qt/QtDialogView.h"
+
+// A static: a caption for the control beside it, or, framed, a display of a value. Its text
+// is the kit's.
+
+namespace {
+
+// A paragraph may need one line more in the substitute font than its template gives it.
+// It takes the room below where that is free; otherwise its letters close up a little, so
+// that no words are lost at the bottom.
+void FitParagraph(QtDialogView& view, int index) {
+    auto* label = static_cast<QLabel*>(view.ControlWidget(index));
+    const QRect home = view.Home(index);
+    QFont font = view.Window()->font();
+    label->setFont(font);
+    label->setGeometry(home);
+    auto needed = [&] {
+        const QFontMetrics metrics(label->font());
+        // The last line needs no leading below it.
+        return label->heightForWidth(home.width()) - metrics.leading();
+    };
+    if (needed() <= home.height()) {
+        return;
+    }
+    const QRect taller(home.topLeft(), QSize(home.width(), needed()));
+    // Group boxes only frame: a paragraph may grow over one, never over another control.
+    const std::vector<Control>& controls = view.Dialog().Controls();
+    bool free = view.Window()->rect().contains(taller);
+    for (std::size_t i = 0; free && i < controls.size(); ++i) {
+        free = static_cast<int>(i) == index || controls[i].kind == ControlKind::GroupBox ||
+               !view.Home(static_cast<int>(i)).intersects(taller);
+    }
+    if (free) {
+        label->setGeometry(taller);
+        return;
+    }
+    for (int spacing = 98; spacing >= 90 && needed() > home.height(); spacing -= 2) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        label->setFont(font);
+    }
+}
+
+class Static : public ControlAdapter {
+  public:
+    QWidget* Create(QtDialogView& view, int index) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        const ControlTemplate& t = *c.tmpl;
+        auto* label = new QLabel(view.Window());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(StaticAlignment(c));
+        label->setWordWrap(c.Has(kWordWrap));
+        if (c.Has(kSunken)) {
+            label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        } else if (c.Has(kThinBorder)) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setLineWidth(1);
+        } else if (c.Has(kRaisedFrame)) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            label->setLineWidth(1);
+        }
+        label->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+        return label;
+    }
+
+    void Attach(QtDialogView& view, int index) const override {
+        // A static's mnemonic moves the focus to the next control that takes it; without a
+        // buddy Qt would show the "&" itself.
+        const std::vector<Control>& controls = view.Dialog().Controls();
+        if (controls[index].Has(kNoPrefix)) {
+            return;
+        }
+        for (std::size_t j = index + 1; j < controls.size(); ++j) {
+            if (controls[j].TakesFocus()) {
+                static_cast<QLabel*>(view.ControlWidget(index))
+                    ->setBuddy(view.ControlWidget(static_cast<int>(j)));
+                return;
+            }
+        }
+    }
+
+    void Show(QtDialogView& view, int index, bool) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        auto* label = static_cast<QLabel*>(view.ControlWidget(index));
+        label->setText(label->buddy() != nullptr || c.Has(kNoPrefix)
+                           ? ToQt(c.text)
+                           : WithoutMnemonics(ToQt(c.text)));
+        if (c.Has(kWordWrap)) {
+            FitParagraph(view, index);
+        } else {
+            label->setGeometry(LabelRect(view.Home(index), c, *label));
+        }
+    }
+
+    bool NamedByLabel(const Control& c) const override { return !IsLabelStatic(c); }
+
+    ShownState Shown(const Control&, const QWidget& widget) const override {
+        return {.text = static_cast<const QLabel&>(widget).text().toStdString()};
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& StaticAdapter() {
+    static const Static adapter;
+    return adapter;
+}
