@@ -13,6 +13,7 @@
 #include "forms/SimulationDlg.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
+#include "rules/WeaponFile.h"
 #include "ui/qt/ListBox.h"
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/QtPlatform.h"
@@ -74,7 +75,7 @@ void BM_PickerListOnQt(benchmark::State& state) {
     }
     int rows = 0;
     for (auto _ : state) {
-        CWeaponPickerDlg picker;
+        CWeaponPickerDlg picker(ReadWeaponFileAt("weapons.dat").rows);
         picker.Create();
         picker.ShowWindow(true);
         QCoreApplication::processEvents();

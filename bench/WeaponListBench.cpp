@@ -7,6 +7,7 @@
 
 #include "BenchPlatform.h"
 #include "forms/WeaponPickerDlg.h"
+#include "rules/WeaponFile.h"
 #include "rules/WeaponList.h"
 
 namespace {
@@ -35,7 +36,7 @@ void BM_ReadRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRows)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The picker opening on the file: read, shown as text, into the list's rows.
+// A Pick opening the picker on the file: read once, shown as text, into the list's rows.
 void BM_PickerFillsItsList(benchmark::State& state) {
     BenchPlatform platform;
     const auto folder = std::filesystem::temp_directory_path() / "morvane-bench";
@@ -45,12 +46,16 @@ void BM_PickerFillsItsList(benchmark::State& state) {
     std::ofstream(folder / "weapons.dat", std::ios::binary)
         << LargeWeaponList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        CWeaponPickerDlg picker;
+        CWeaponPickerDlg picker(ReadWeaponFileAt("weapons.dat").rows);
         picker.Create();
-        benchmark::DoNotOptimize(picker.m_listWeapons.GetCount());
+        const int shown = picker.m_listWeapons.GetCount();
         state.PauseTiming();
         picker.DestroyWindow();
         state.ResumeTiming();
+        if (shown == 0) {
+            state.SkipWithError("the picker showed no rows");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     std::filesystem::current_path(previous);

@@ -1,17 +1,41 @@
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
 #include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/ProgramWeaponFile.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 
-// A Pick command: the file test, the picker, the chosen weapon into the target's pair of
-// fields, and in every case a write of the form (which is not read first).
+namespace {
+
+// The full path, so the user sees which folder's weapons.dat is meant; its bytes as UTF-8.
+std::string ShownPath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    const std::u8string text = (error ? file : full).u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+// A Pick command: the file is read once, the picker shows those rows, the chosen weapon goes
+// into the target's pair of fields, and in every case the form is written (it is not read
+// first). A weapons.dat that is there but cannot be read is reported as such: looking
+// elsewhere would show another list, and the user's own edits would seem lost.
 void CMorvaneDlg::PickWeaponInto(PickTarget target) {
-    if (!FindProgramWeaponFile()) {
+    WeaponFile file = ReadProgramWeaponFile();
+    if (file.state == WeaponFile::State::Absent) {
         MessageBox("Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
                    MessageIcon::Stop);
+    } else if (file.state == WeaponFile::State::Unreadable) {
+        MessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) + " " +
+                       file.problem + ".",
+                   MessageIcon::Stop);
     } else {
-        CWeaponPickerDlg picker;
+        CWeaponPickerDlg picker(std::move(file.rows));
         if (picker.DoModal() == IDOK) {
             const PickedWeapon& weapon = g_pickedWeapon;
             switch (target) {

@@ -1,10 +1,9 @@
 #include "forms/ProgramWeaponFile.h"
 
-#include "rules/WeaponFile.h"
 #include "ui/Platform.h"
 
-std::optional<std::filesystem::path> FindProgramWeaponFile() {
+WeaponFile ReadProgramWeaponFile() {
     const Platform& platform = GetPlatform();
-    return FindWeaponFile(
+    return ReadWeaponFile(
         WeaponFileCandidates(platform.ProgramDirectory(), platform.DataDirectory()));
 }

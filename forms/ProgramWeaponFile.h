@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
+#include "rules/WeaponFile.h"
 
-// The weapons.dat this program reads: the first of the current folder, the program's own
-// folder and the installed data folder that can be opened.
-std::optional<std::filesystem::path> FindProgramWeaponFile();
+// The weapons.dat this program reads, read once: the one in the current folder, or, only
+// when there is nothing of that name there, the one in the program's own folder, and then
+// the one in the installed data folder.
+WeaponFile ReadProgramWeaponFile();

@@ -1,10 +1,10 @@
 #include "forms/WeaponPickerDlg.h"
 
+#include <utility>
+
 #include "forms/PickedWeapon.h"
-#include "forms/ProgramWeaponFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
-#include "rules/WeaponFile.h"
 #include "rules/WeaponList.h"
 #include "ui/DataExchange.h"
 #include "ui/MessageMap.h"
@@ -26,7 +26,8 @@ const Map kMessageMap[] = {
 
 }  // namespace
 
-CWeaponPickerDlg::CWeaponPickerDlg() : CDialog(WeaponPickerTemplate(), nullptr) {}
+CWeaponPickerDlg::CWeaponPickerDlg(std::vector<std::string> rows)
+    : CDialog(WeaponPickerTemplate(), nullptr), m_rows(std::move(rows)) {}
 
 CWeaponPickerDlg::~CWeaponPickerDlg() = default;
 
@@ -42,13 +43,10 @@ void CWeaponPickerDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CWeaponPickerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_listWeapons.SetTabStops({25, 45, 75});
-    // Read afresh for every picker; a file gone since the Pick command looked leaves the
-    // list empty.
-    if (const auto file = FindProgramWeaponFile()) {
-        for (const std::string& row : ReadWeaponFile(*file)) {
-            m_listWeapons.AddString(DisplayText(row));
-        }
+    for (const std::string& row : m_rows) {
+        m_listWeapons.AddString(DisplayText(row));
     }
+    std::vector<std::string>().swap(m_rows);  // the list holds them now: no second copy
     return TRUE;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
 
-// The modal list of weapons.dat. A double-click on a row hands its damage, delay and hands
+// The modal list of weapons.dat. It shows the rows it is given (the Pick command reads the
+// file; the picker opens nothing). A double-click on a row hands its damage, delay and hands
 // back through g_pickedWeapon and closes the picker with OK.
 class CWeaponPickerDlg : public CDialog {
   public:
-    CWeaponPickerDlg();
+    explicit CWeaponPickerDlg(std::vector<std::string> rows);
     ~CWeaponPickerDlg() override;
 
     CListBox m_listWeapons;
@@ -32,4 +34,6 @@ class CWeaponPickerDlg : public CDialog {
     // Scrolls so that the header shows as the second row, under the end of the section
     // before it; the selection stays.
     void JumpTo(const std::string& header);
+
+    std::vector<std::string> m_rows;  // the file's rows, until the list holds them
 };

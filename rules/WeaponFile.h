@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,30 @@
 std::vector<std::filesystem::path> WeaponFileCandidates(const std::filesystem::path& programDir,
                                                         const std::filesystem::path& dataDir);
 
-// The first candidate that can be opened for reading, if any.
-std::optional<std::filesystem::path> FindWeaponFile(
-    const std::vector<std::filesystem::path>& candidates);
+// What one look for weapons.dat gave. The file is read once, and these rows are what the
+// picker shows: nothing opens the file a second time, so nothing can change in between.
+struct WeaponFile {
+    enum class State {
+        Absent,      // nothing of that name, not even a broken link
+        Unreadable,  // something of that name that gives no list; `problem` says why
+        Read,        // a regular file, read to its end (or to its Ctrl-Z)
+    };
+    State state = State::Absent;
+    // Where it was found; empty when no candidate had anything of that name.
+    std::filesystem::path path;
+    // Why it cannot be read, in words that follow the path in a sentence: "is a folder, not
+    // a file", "could not be read: Permission denied".
+    std::string problem;
+    // The picker rows of its bytes.
+    std::vector<std::string> rows;
+};
 
-// The picker rows of a file; none when it cannot be read, those read so far on a read error.
-std::vector<std::string> ReadWeaponFile(const std::filesystem::path& file);
+// Looks at one place and reads what is there. Only a regular file is ever read; a folder, a
+// named pipe, a device or a socket is reported without being read, and nothing here waits
+// for a pipe's writer or a device.
+WeaponFile ReadWeaponFileAt(const std::filesystem::path& file);
+
+// The first candidate with anything of that name decides: it is read, or why it cannot be
+// is reported. A later candidate is looked at only when the earlier ones have nothing of that
+// name at all, so an unreadable list of the user's own is never quietly swapped for another.
+WeaponFile ReadWeaponFile(const std::vector<std::filesystem::path>& candidates);

@@ -1,11 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
+#include "forms/ProgramWeaponFile.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
@@ -41,6 +50,52 @@ enum ListRow : int {
     kAshShortbow,  // two-handed
     kListRows,
 };
+
+// If the code under test is still busy after a few seconds, opens the pipe's writing end
+// again and again until it returns: a Pick stuck waiting for a writer then fails its test
+// instead of hanging the whole suite.
+class PipeRescue {
+  public:
+    explicit PipeRescue(const fs::path& pipe)
+        : m_thread([this, pipe] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_finished.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; })) {
+                  return;
+              }
+              m_rescued = true;
+              while (!m_finished.wait_for(lock, std::chrono::milliseconds(50),
+                                          [this] { return m_done; })) {
+                  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeRescue() { Finish(); }
+    // False when the code under test had to be rescued.
+    bool Finish() {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_done = true;
+            }
+            m_finished.notify_all();
+            m_thread.join();
+        }
+        return !m_rescued;
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    bool m_rescued = false;
+    std::thread m_thread;  // last: it starts once the rest is ready
+};
+
+std::string CannotReadMessage(const fs::path& file, const std::string& problem) {
+    return "Error: the weapon list cannot be read.\n" + file.string() + " " + problem + ".";
+}
 
 class PickerTest : public ::testing::Test {
   protected:
@@ -240,6 +295,75 @@ TEST_F(PickerTest, WithoutTheFileEveryPickReportsItAndWritesTheForm) {
         EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0") << "the form was written";
     }
     EXPECT_TRUE(platform.TakeModalRuns().empty());
+}
+
+// Something named weapons.dat in the current folder that is not a readable file stops every
+// pick with a message naming it and why, and opens no picker: the list beside the program is
+// not shown in its place, so the user's own list never seems to have lost its edits.
+TEST_F(PickerTest, AWeaponsDatThatIsNoFileStopsThePick) {
+    platform.programDirectory = (folder.Path() / "bin").string();
+    folder.Write("bin/weapons.dat", kList);
+    const fs::path shown = fs::current_path() / "weapons.dat";
+    const struct {
+        const char* name;
+        void (*make)();
+        const char* problem;
+    } cases[] = {
+        {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
+        {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
+         "is a named pipe, not a file"},
+        {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
+         "is a link to a file that does not exist"},
+        {"link to itself", [] { fs::create_symlink("weapons.dat", "weapons.dat"); },
+         "is a link that loops back on itself"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::remove(shown);
+        row.make();
+        dlg.TypeText(IDC_DAMAGE2, "55");
+        PipeRescue rescue(shown);
+        dlg.Click(IDC_PICK_RIGHT);
+        EXPECT_TRUE(rescue.Finish()) << "the pick waited for a writer";
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, CannotReadMessage(shown, row.problem));
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+        EXPECT_TRUE(platform.TakeModalRuns().empty());
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0") << "the form was written";
+    }
+}
+
+// A list further down the search that is there but cannot be read is reported the same way,
+// not passed over for the installed one.
+TEST_F(PickerTest, AnUnreadableListBesideTheProgramStopsThePick) {
+    fs::remove(folder.Path() / "weapons.dat");
+    platform.programDirectory = (folder.Path() / "bin").string();
+    platform.dataDirectory = (folder.Path() / "share").string();
+    fs::create_directories(folder.Path() / "bin/weapons.dat");
+    folder.Write("share/weapons.dat", kList);
+    dlg.Click(IDC_PICK_WEAPON1);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              CannotReadMessage(folder.Path() / "bin/weapons.dat", "is a folder, not a file"));
+    EXPECT_TRUE(platform.TakeModalRuns().empty());
+}
+
+// The file is read once: the picker shows the rows it is given and opens nothing itself, so
+// the file replaced or removed after the Pick read it changes nothing.
+TEST_F(PickerTest, ThePickerShowsTheRowsThePickRead) {
+    WeaponFile file = ReadProgramWeaponFile();
+    ASSERT_EQ(file.state, WeaponFile::State::Read);
+    folder.Write("weapons.dat", "* Bows\n");
+    CWeaponPickerDlg picker(std::move(file.rows));
+    fs::remove(folder.Path() / "weapons.dat");
+    ASSERT_TRUE(picker.Create());
+    const Control& list = *picker.FindControl(IDC_WEAPON_LIST);
+    EXPECT_EQ(list.RowCount(), kListRows);
+    EXPECT_EQ(list.RowText(kBronzeMace), "6\t30\t 1\tBronze Mace");
+    EXPECT_EQ(list.RowText(kBowsHeader), "* Bows");
+    picker.DestroyWindow();
 }
 
 // Without weapons.dat in the current folder, the picker finds the one beside the program.

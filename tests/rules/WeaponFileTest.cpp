@@ -1,44 +1,218 @@
-// Where weapons.dat is found: the current folder, then the program's folder, then the data
-// folder.
+// Where weapons.dat is found (the current folder, then the program's folder, then the data
+// folder), what is reported when something of that name is not a readable file, and the rows
+// read from it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "rules/WeaponFile.h"
+#include "rules/WeaponList.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using State = WeaponFile::State;
 
 namespace {
 
-TEST(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
+// If the code under test is still busy after a few seconds, opens the pipe's writing end
+// again and again until it returns: a reader stuck waiting for a writer then fails its test
+// instead of hanging the whole suite.
+class PipeRescue {
+  public:
+    explicit PipeRescue(const fs::path& pipe)
+        : m_thread([this, pipe] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_finished.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; })) {
+                  return;
+              }
+              m_rescued = true;
+              while (!m_finished.wait_for(lock, std::chrono::milliseconds(50),
+                                          [this] { return m_done; })) {
+                  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeRescue() { Finish(); }
+    // False when the code under test had to be rescued.
+    bool Finish() {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_done = true;
+            }
+            m_finished.notify_all();
+            m_thread.join();
+        }
+        return !m_rescued;
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    bool m_rescued = false;
+    std::thread m_thread;  // last: it starts once the rest is ready
+};
+
+// A folder laid out as a user's machine: home (the current folder), bin (the program's
+// folder) and share (the data folder).
+class WeaponFileLookupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(home);
+        fs::create_directories(program);
+        fs::create_directories(data);
+        fs::current_path(home);
+    }
+    std::vector<fs::path> Candidates() const { return WeaponFileCandidates(program, data); }
+
     TempFolder folder;
+    const fs::path home = folder.Path() / "home";
     const fs::path program = folder.Path() / "bin";
     const fs::path data = folder.Path() / "share";
-    fs::create_directories(folder.Path() / "home");
-    fs::current_path(folder.Path() / "home");
-    const auto candidates = WeaponFileCandidates(program, data);
-    ASSERT_EQ(candidates.size(), 3u);
+};
 
-    EXPECT_FALSE(FindWeaponFile(candidates));
+TEST_F(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
+    ASSERT_EQ(Candidates().size(), 3u);
+    const WeaponFile nowhere = ReadWeaponFile(Candidates());
+    EXPECT_EQ(nowhere.state, State::Absent);
+    EXPECT_TRUE(nowhere.path.empty());
+
     folder.Write("share/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), data / "weapons.dat");
-    folder.Write("bin/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
-    folder.Write("home/weapons.dat", "* Bows\n");
-    EXPECT_EQ(FindWeaponFile(candidates), fs::path("weapons.dat"));
+    WeaponFile found = ReadWeaponFile(Candidates());
+    EXPECT_EQ(found.state, State::Read);
+    EXPECT_EQ(found.path, data / "weapons.dat");
+    EXPECT_EQ(found.rows, std::vector<std::string>{"* Bows"});
 
-    // A folder by that name is no file.
-    fs::remove(folder.Path() / "home/weapons.dat");
-    fs::create_directories(folder.Path() / "home/weapons.dat");
-    EXPECT_EQ(FindWeaponFile(candidates), program / "weapons.dat");
+    folder.Write("bin/weapons.dat", "* Piercing Weapons\n");
+    found = ReadWeaponFile(Candidates());
+    EXPECT_EQ(found.path, program / "weapons.dat");
+    EXPECT_EQ(found.rows, std::vector<std::string>{"* Piercing Weapons"});
+
+    folder.Write("home/weapons.dat", "Bronze Mace, 6, 30, 1\n");
+    found = ReadWeaponFile(Candidates());
+    EXPECT_EQ(found.path, fs::path("weapons.dat"));
+    EXPECT_EQ(found.rows, std::vector<std::string>{"6\t30\t 1\tBronze Mace"});
+
+    // An empty list is still the user's list.
+    folder.Write("home/weapons.dat", "");
+    found = ReadWeaponFile(Candidates());
+    EXPECT_EQ(found.state, State::Read);
+    EXPECT_EQ(found.path, fs::path("weapons.dat"));
+    EXPECT_TRUE(found.rows.empty());
+}
+
+// Something named weapons.dat in the current folder that is not a readable file is reported,
+// and the list beside the program is not shown in its place. None of these can be read by
+// root either.
+TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped) {
+    folder.Write("bin/weapons.dat", "* Bows\n");
+    const struct {
+        const char* name;
+        void (*make)();
+        const char* problem;
+    } cases[] = {
+        {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
+        {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
+         "is a named pipe, not a file"},
+        {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
+         "is a link to a file that does not exist"},
+        {"link to itself", [] { fs::create_symlink("weapons.dat", "weapons.dat"); },
+         "is a link that loops back on itself"},
+        {"links in a circle",
+         [] {
+             fs::create_symlink("other.dat", "weapons.dat");
+             fs::create_symlink("weapons.dat", "other.dat");
+         },
+         "is a link that loops back on itself"},
+        {"link to a folder", [] { fs::create_directory_symlink("..", "weapons.dat"); },
+         "is a folder, not a file"},
+        {"link to a device", [] { fs::create_symlink("/dev/null", "weapons.dat"); },
+         "is a device, not a file"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.make();
+        PipeRescue rescue("weapons.dat");
+        const WeaponFile file = ReadWeaponFile(Candidates());
+        EXPECT_TRUE(rescue.Finish()) << "reading waited for a writer";
+        EXPECT_EQ(file.state, State::Unreadable);
+        EXPECT_EQ(file.path, fs::path("weapons.dat"));
+        EXPECT_EQ(file.problem, row.problem);
+        EXPECT_TRUE(file.rows.empty());
+        fs::remove("weapons.dat");
+        fs::remove("other.dat");
+    }
+    EXPECT_EQ(ReadWeaponFile(Candidates()).path, program / "weapons.dat");
+}
+
+// The same holds further down the list: a broken list beside the program is reported rather
+// than passed over for the installed one.
+TEST_F(WeaponFileLookupTest, AnUnreadableLaterCandidateIsReportedToo) {
+    folder.Write("share/weapons.dat", "* Bows\n");
+    ASSERT_EQ(::mkfifo((program / "weapons.dat").c_str(), 0644), 0);
+    PipeRescue rescue(program / "weapons.dat");
+    WeaponFile file = ReadWeaponFile(Candidates());
+    EXPECT_TRUE(rescue.Finish()) << "reading waited for a writer";
+    EXPECT_EQ(file.state, State::Unreadable);
+    EXPECT_EQ(file.path, program / "weapons.dat");
+    EXPECT_EQ(file.problem, "is a named pipe, not a file");
+
+    // A program folder that cannot even be looked into: whether a list is there is unknown,
+    // so it is not passed over either.
+    fs::remove(program / "weapons.dat");
+    fs::remove(program);
+    fs::create_directory_symlink("bin", program);
+    file = ReadWeaponFile(Candidates());
+    EXPECT_EQ(file.state, State::Unreadable);
+    EXPECT_EQ(file.path, program / "weapons.dat");
+    EXPECT_EQ(file.problem,
+              "could not be read: " +
+                  std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+
+    // A program folder that is a file has nothing inside it.
+    fs::remove(program);
+    folder.Write("bin", "not a folder");
+    EXPECT_EQ(ReadWeaponFile(Candidates()).path, data / "weapons.dat");
 }
 
 // A platform that knows no program or data folder looks in the current folder alone.
-TEST(WeaponFileLookupTest, WithoutFoldersOnlyTheCurrentFolder) {
+TEST(WeaponFileCandidatesTest, WithoutFoldersOnlyTheCurrentFolder) {
     EXPECT_EQ(WeaponFileCandidates({}, {}), std::vector<fs::path>{"weapons.dat"});
+}
+
+// A file longer than one read block, with a CR LF split between blocks and a Ctrl-Z before
+// its end, gives the same rows as its bytes read at once; and a link to a file reads that
+// file.
+TEST(WeaponFileReadTest, ReadsTheWholeFileOnce) {
+    TempFolder folder;
+    std::string bytes = "; a long list\r\n";
+    for (int i = 0; bytes.size() < 200 * 1024; ++i) {
+        bytes += "Blade " + std::to_string(i) + ", " + std::to_string(i % 30) + ", 20, 1\r\n";
+    }
+    bytes.insert(64 * 1024 - 1, "\r");  // a CR as the last byte of the first block
+    bytes.insert(64 * 1024, "\n");
+    bytes += "* Bows\n\x1a* After the end\n";
+    folder.Write("list.dat", bytes);
+    fs::create_symlink("list.dat", "weapons.dat");
+
+    const WeaponFile file = ReadWeaponFileAt("weapons.dat");
+    ASSERT_EQ(file.state, State::Read);
+    const std::vector<std::string> expected = ReadWeaponRows(bytes);
+    EXPECT_EQ(file.rows, expected);
+    EXPECT_EQ(file.rows.back(), "* Bows");
 }
 
 }  // namespace
