@@ -1,9 +1,12 @@
-// The simulation: the engine with its log against bare formatting of as many lines, and a
-// day-long fight from the click to a filled window through the kit.
+// The simulation: the engine with its log against bare formatting of as many lines, the cost
+// of a step and of a log line with and without the progress hook, and a day-long fight from
+// the click to a filled window through the kit.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,48 @@ BENCHMARK(BM_EngineAgainstFormatting)
     ->Arg(60)
     ->Arg(24 * 60)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The cost model of the progress window's threshold: a day-long fight with no log to speak
+// of (one hand, due only at the start) gives the cost of a step; one that logs six lines in
+// every step (both hands every tenth, double attacks, time stamps) adds the cost of a line.
+// Each runs bare and followed through the progress hook, which must cost nothing visible.
+void BM_EngineCostModel(benchmark::State& state) {
+    const bool dense = state.range(0) != 0;
+    const bool followed = state.range(1) != 0;
+    SimulationInput input = Fight(24 * 60);
+    if (dense) {
+        input.rightDelay = input.leftDelay = 1;
+        input.doubleAttackSkill = input.dualWieldSkill = 1000;  // every roll passes
+    } else {
+        input.rightDelay = 2'000'000'000;
+        input.dualWield = false;
+    }
+    const double steps = static_cast<double>(StepCount(input.minutes, input.seconds));
+    std::atomic<bool> cancel{false};
+    std::atomic<std::int64_t> stepsDone{0};
+    const SimulationProgress progress{&cancel, &stepsDone};
+    std::size_t lines = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        std::optional<SimulationResult> result =
+            followed ? RunSimulation(input, seed++, progress) : RunSimulation(input, seed++);
+        benchmark::DoNotOptimize(result->totals.total);
+        lines = result->log.size();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["ns_per_step"] = benchmark::Counter(
+        steps * runs * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (dense) {
+        state.counters["ns_per_line"] =
+            benchmark::Counter(static_cast<double>(lines) * runs * 1e-9,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+}
+BENCHMARK(BM_EngineCostModel)
+    ->ArgNames({"six_lines_a_step", "followed"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // "Simulate!" on a day-long fight, to the filled window, through the kit; and the heap it

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <memory>
+#include <new>
+#include <optional>
 
 #include "forms/LogRows.h"
 #include "forms/MorvaneDlg.h"
@@ -11,6 +14,54 @@ namespace {
 std::string TooLongMessage() {
     return "This fight is too long to simulate: its log could run past " +
            FormatInt(static_cast<int>(kMaxLogLines)) + " lines. Please enter a shorter time.";
+}
+
+const char* const kOutOfMemoryMessage =
+    "There is not enough memory to simulate this fight. Please enter a shorter time.";
+
+// What a run costs, from BM_EngineCostModel in bench/SimulationBench.cpp on the two-core
+// development machine: a step about 4 ns, a log line about 90 ns once the log runs to millions
+// of lines (half of it the system handing out fresh memory). The estimate takes the log bound
+// for the lines, so it errs long.
+constexpr double kSecondsPerStep = 5e-9;
+constexpr double kSecondsPerLogLine = 80e-9;
+// A run expected to take longer than this goes to another thread behind a progress window
+// with Cancel; a shorter one runs at once. Half a second is about 100,000,000 steps of a fight
+// that logs little (some 115 days), or 1,000,000 steps (1.2 days) of one that logs six lines
+// in every step.
+constexpr double kProgressWindowAfterSeconds = 0.5;
+
+bool RunTakesLong(std::int64_t steps, std::int64_t maxLogLines) {
+    const double seconds = static_cast<double>(steps) * kSecondsPerStep +
+                           static_cast<double>(maxLogLines) * kSecondsPerLogLine;
+    return seconds > kProgressWindowAfterSeconds;
+}
+
+// Plays the fight out: a long one behind the progress window, where Cancel gives nothing.
+std::optional<SimulationResult> Simulate(const SimulationInput& input, std::uint32_t seed) {
+    const std::int64_t steps = StepCount(input.minutes, input.seconds);
+    if (!RunTakesLong(steps, MaxLogLines(input))) {
+        return RunSimulation(input, seed);
+    }
+    std::optional<SimulationResult> result;
+    const bool finished =
+        GetPlatform().RunWithProgress("Simulating the fight...", steps, [&](ProgressControl& p) {
+            result = RunSimulation(input, seed, SimulationProgress{&p.cancel, &p.done});
+        });
+    if (!finished) {
+        result.reset();  // cancelled, even if only as the run ended
+    }
+    return result;
+}
+
+void ShowTotals(CSimulationDlg& window, const SimulationTotals& t) {
+    window.m_strNumberOfAttacks = FormatInt(t.attackSteps);
+    window.m_strTotalDamage = FormatInt(t.total);
+    window.m_strPrimaryDamage = FormatInt(t.primary);
+    window.m_strPrimaryDADamage = FormatInt(t.primaryDouble);
+    window.m_strSecondaryDamage = FormatInt(t.secondary);
+    window.m_strSecondaryDADamage = FormatInt(t.secondaryDouble);
+    window.UpdateData(FALSE);
 }
 
 }  // namespace
@@ -37,9 +88,24 @@ SimulationInput CMorvaneDlg::SimulationInputFromFields() const {
 void CMorvaneDlg::OnSimulate() {
     UpdateData(TRUE);
     const SimulationInput input = SimulationInputFromFields();
-    // A run holds its whole log; one that might not fit is refused before it starts.
-    if (MaxLogLines(input) > kMaxLogLines) {
+    // A run holds its whole log and counts its steps in 32-bit ticks: a fight that might not
+    // fit either is refused before it starts.
+    if (!CanSimulate(input)) {
         MessageBox(TooLongMessage(), MessageIcon::Information);
+        return;
+    }
+
+    // The window is touched only once the run is over: a cancelled run leaves it as it was,
+    // and opens none.
+    const auto seed = static_cast<std::uint32_t>(GetPlatform().CalendarTimeSeconds());
+    std::optional<SimulationResult> result;
+    try {
+        result = Simulate(input, seed);
+    } catch (const std::bad_alloc&) {
+        MessageBox(kOutOfMemoryMessage, MessageIcon::Stop);
+        return;
+    }
+    if (!result) {
         return;
     }
 
@@ -55,18 +121,6 @@ void CMorvaneDlg::OnSimulate() {
         m_pSimDlg = window;
         m_pSimDlg->ShowWindow(true);
     }
-
-    const auto seed = static_cast<std::uint32_t>(GetPlatform().CalendarTimeSeconds());
-    SimulationResult result = RunSimulation(input, seed);
-
-    CSimulationDlg& window = *m_pSimDlg;
-    window.m_listLog.SetRows(std::make_shared<LogRows>(std::move(result.log)));
-    const SimulationTotals& t = result.totals;
-    window.m_strNumberOfAttacks = FormatInt(t.attackSteps);
-    window.m_strTotalDamage = FormatInt(t.total);
-    window.m_strPrimaryDamage = FormatInt(t.primary);
-    window.m_strPrimaryDADamage = FormatInt(t.primaryDouble);
-    window.m_strSecondaryDamage = FormatInt(t.secondary);
-    window.m_strSecondaryDADamage = FormatInt(t.secondaryDouble);
-    window.UpdateData(FALSE);
+    m_pSimDlg->m_listLog.SetRows(std::make_shared<LogRows>(std::move(result->log)));
+    ShowTotals(*m_pSimDlg, result->totals);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "rules/RandomGenerator.h"
 
@@ -33,6 +34,25 @@ double LengthSeconds(int minutes, int seconds) {
     return static_cast<double>(minutes) * 60 + static_cast<double>(seconds);
 }
 
+// A step's or a due time's tick before truncation.
+double TickBeforeTruncation(double seconds) {
+    return seconds * 10 + 0.00001;
+}
+
+// The steps of a fight: the clock's terms below the length.
+SummedTerms ClockTerms(int minutes, int seconds) {
+    return SummedTermsBelow(0.1, LengthSeconds(minutes, seconds));
+}
+
+// Whether a step at this clock has a tick below the largest int: a due time far ahead has its
+// tick clamped to the largest int, and it must never meet a step's tick.
+bool TickFits(double seconds) {
+    return TickBeforeTruncation(seconds) < static_cast<double>(INT_MAX);
+}
+
+static_assert((kStepsPerProgressCheck & (kStepsPerProgressCheck - 1)) == 0,
+              "the progress check tests the low bits of the step count");
+
 class Fight {
   public:
     Fight(const SimulationInput& input, std::uint32_t seed) : m_in(input), m_random(seed) {
@@ -46,10 +66,23 @@ class Fight {
         }
     }
 
-    SimulationResult Run() {
+    std::optional<SimulationResult> Run(const SimulationProgress& progress) {
         const double length = LengthSeconds(m_in.minutes, m_in.seconds);
+        std::int64_t steps = 0;
         while (length > m_clock) {
             Step();
+            if ((++steps & (kStepsPerProgressCheck - 1)) == 0) {
+                if (progress.stepsDone != nullptr) {
+                    progress.stepsDone->store(steps, std::memory_order_relaxed);
+                }
+                if (progress.cancel != nullptr &&
+                    progress.cancel->load(std::memory_order_relaxed)) {
+                    return std::nullopt;
+                }
+            }
+        }
+        if (progress.stepsDone != nullptr) {
+            progress.stepsDone->store(steps, std::memory_order_relaxed);
         }
         Append(LogRecord::Blank);
         Append(LogRecord::End);
@@ -60,7 +93,7 @@ class Fight {
     }
 
   private:
-    static int Tick(double seconds) { return Truncate(seconds * 10 + 0.00001); }
+    static int Tick(double seconds) { return Truncate(TickBeforeTruncation(seconds)); }
 
     bool Roll(int chance) { return m_random.Draw() % 100 < chance; }
 
@@ -139,17 +172,53 @@ class Fight {
     bool m_stamped = false;
 };
 
-// Swings of a hand over the steps: at the ticks 0, D, 2D ... below the step count.
-std::int64_t SwingsOfHand(std::int64_t steps, int delay) {
-    if (steps <= 0) {
-        return 0;
-    }
-    return delay <= 0 ? 1 : (steps - 1) / delay + 1;
-}
-
 }  // namespace
 
+// Within one binade every addition whose exact result stays in it rounds to the same multiple
+// of the binade's unit, so the terms there step evenly: all but the last few of them are
+// counted at once.
+SummedTerms SummedTermsBelow(double increment, double limit) {
+    SummedTerms terms;
+    double sum = 0.0;
+    while (sum < limit) {
+        const double next = sum + increment;
+        if (!(next > sum)) {
+            // The sum no longer grows: it never reaches the limit.
+            terms.count = INT64_MAX;
+            return terms;
+        }
+        if (sum > 0) {
+            int exponent = 0;
+            std::frexp(sum, &exponent);  // sum lies in [2^(exponent-1), 2^exponent)
+            const double top = std::ldexp(1.0, exponent);
+            const double unit = std::ldexp(1.0, exponent - 53);
+            const double units = increment / unit;
+            // An odd number of half units rounds to even: how depends on the sum's last bit.
+            const bool tie = units - std::floor(units) == 0.5;
+            if (!tie && next < top) {
+                const double stride = next - sum;  // exact: a few units
+                const double room = std::min(top - increment, limit) - sum;
+                // Two strides short of the end, for the rounding of this estimate; the
+                // additions left near the binade's end are made one by one.
+                const double jumps = std::floor(room / stride) - 2;
+                if (jumps >= 1) {
+                    const auto count = static_cast<std::int64_t>(jumps);
+                    terms.count += count;
+                    terms.last = sum + static_cast<double>(count - 1) * stride;
+                    sum += static_cast<double>(count) * stride;
+                    continue;
+                }
+            }
+        }
+        ++terms.count;
+        terms.last = sum;
+        sum = next;
+    }
+    return terms;
+}
+
 int DoubleAttackChance(int skill, int level) {
+    // Skill and level add in 64 bits: two large entries must not overflow the sum.
     const double sum = static_cast<double>(static_cast<std::int64_t>(skill) + level);
     return Truncate(sum * 0.002 * 100);
 }
@@ -160,26 +229,58 @@ int DualWieldChance(int skill, int level) {
 }
 
 std::int64_t StepCount(int minutes, int seconds) {
-    const double length = LengthSeconds(minutes, seconds);
-    if (!(length > 0)) {
-        return 0;
-    }
-    // The summed clock decides the last step; summing it is cheap next to the fight, but
-    // for the bound an overestimate by one step is enough.
-    return static_cast<std::int64_t>(std::ceil(length * 10)) + 1;
+    return ClockTerms(minutes, seconds).count;
+}
+
+bool TicksFit(int minutes, int seconds) {
+    const SummedTerms clock = ClockTerms(minutes, seconds);
+    return clock.count == 0 || TickFits(clock.last);
 }
 
 std::int64_t MaxLogLines(const SimulationInput& input) {
-    const std::int64_t steps = StepCount(input.minutes, input.seconds);
-    const std::int64_t perSwing = input.doubleAttack ? 2 : 1;
-    std::int64_t swings = SwingsOfHand(steps, input.rightDelay);
-    if (input.dualWield) {
-        swings += SwingsOfHand(steps, input.leftDelay);
+    const SummedTerms clock = ClockTerms(input.minutes, input.seconds);
+    const std::int64_t steps = clock.count;
+    if (steps == 0) {
+        return 2;
     }
-    // Each swinging step adds at most a time stamp and a blank line.
-    return swings * perSwing + 2 * std::min(steps, swings) + 2;
+    const bool ticksFit = TickFits(clock.last);
+    const int lastTick = Truncate(TickBeforeTruncation(clock.last));
+    // A hand swings at most once a step, and only at the steps whose tick its next due time
+    // has: its k-th swing needs a step with the tick of its k-th due time. Every due time with
+    // a tick up to the last step's lies below (last tick + 1) tenths, with room to spare for
+    // the rounding of the tick.
+    auto swingsOf = [&](int delay) -> std::int64_t {
+        if (!ticksFit) {
+            return steps;  // clamped ticks can make a hand due in every step
+        }
+        if (delay <= 0) {
+            return 1;  // due at 0.0 only
+        }
+        const double dueLimit = (static_cast<double>(lastTick) + 1) * 0.1;
+        return std::min(steps, SummedTermsBelow(delay * 0.1, dueLimit).count);
+    };
+    std::int64_t swings = swingsOf(input.rightDelay);
+    // A chance of 0 or less never passes its roll: no secondary swing, no double attack.
+    if (input.dualWield && DualWieldChance(input.dualWieldSkill, input.level) > 0) {
+        swings += swingsOf(input.leftDelay);
+    }
+    const bool doubles =
+        input.doubleAttack && DoubleAttackChance(input.doubleAttackSkill, input.level) > 0;
+    // Each swing logs its line and perhaps a double attack's; each step that swung, a blank
+    // line and perhaps a time stamp; the run ends with a blank line and "End of Simulation.".
+    const std::int64_t swingingSteps = std::min(steps, swings);
+    return swings * (doubles ? 2 : 1) + swingingSteps * (input.showTime ? 2 : 1) + 2;
+}
+
+bool CanSimulate(const SimulationInput& input) {
+    return TicksFit(input.minutes, input.seconds) && MaxLogLines(input) <= kMaxLogLines;
 }
 
 SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed) {
-    return Fight(input, seed).Run();
+    return *Fight(input, seed).Run(SimulationProgress{});
+}
+
+std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
+                                              const SimulationProgress& progress) {
+    return Fight(input, seed).Run(progress);
 }

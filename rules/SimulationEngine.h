@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -46,11 +47,42 @@ inline constexpr std::int64_t kMaxLogLines = 64 * 1024 * 1024;
 int DoubleAttackChance(int skill, int level);
 int DualWieldChance(int skill, int level);
 
-// The number of tenth-of-a-second steps a fight of this length runs.
+// The clock and the due times are sums of one increment added over and over in double
+// precision: 0, d, d + d, ... SummedTermsBelow counts the terms that lie below a limit and
+// finds the greatest of them, exactly as the additions one by one would, but in a few dozen
+// jumps: the drift of such a sum from exact multiples of d is part of the rules.
+struct SummedTerms {
+    std::int64_t count = 0;  // the terms below the limit; INT64_MAX when the sum stops growing
+    double last = 0.0;       // the greatest of them
+};
+SummedTerms SummedTermsBelow(double increment, double limit);
+
+// The number of tenth-of-a-second steps a fight of this length runs: exactly as many as the
+// summed clock stays below the length.
 std::int64_t StepCount(int minutes, int seconds);
 
-// An upper bound of the log lines of a run, known before it runs.
+// Whether the tick of every step of a fight of this length fits the 32-bit tick arithmetic.
+// From 3,579,139 min 25 s on it does not, and the ticks would clamp at the largest int.
+bool TicksFit(int minutes, int seconds);
+
+// At least as many log lines as a run of this input writes, whatever the seed; known before
+// it runs.
 std::int64_t MaxLogLines(const SimulationInput& input);
 
-// Plays the fight out step by step from the seed. The caller checks MaxLogLines first.
+// Whether a run may start: its ticks fit and its log cannot pass kMaxLogLines.
+bool CanSimulate(const SimulationInput& input);
+
+// Lets another thread follow a run and stop it; either may be null. The run publishes its
+// step count and looks at the cancel flag once every kStepsPerProgressCheck steps.
+struct SimulationProgress {
+    std::atomic<bool>* cancel = nullptr;
+    std::atomic<std::int64_t>* stepsDone = nullptr;
+};
+inline constexpr std::int64_t kStepsPerProgressCheck = 4096;
+
+// Plays the fight out step by step from the seed. The caller checks CanSimulate first.
 SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed);
+// The same run, followed through `progress`; nothing when it was cancelled. At its end
+// `stepsDone` holds StepCount of the fight.
+std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
+                                              const SimulationProgress& progress);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Takes a picture of Morvane's main window on a virtual screen: builds the program if
-# needed, starts it under Xvfb, waits for its window, saves the screen and ends it.
+# needed, starts it under Xvfb, waits for its window, saves the window and ends it.
 #
-#   scripts/screenshot.sh [output.png]      (default: screenshot.png)
+#   scripts/screenshot.sh [output.png] [build folder]
 #
-# Needs xvfb-run, xwininfo (x11-utils) and ImageMagick's import. Xvfb runs no window
-# manager, so the window has no frame in the picture.
+# The picture is screenshot.png and the build folder build/ unless given. The README's
+# picture is docs/morvane-linux.png. Needs xvfb-run, xwininfo (x11-utils) and ImageMagick's
+# import. Xvfb runs no window manager, so the window has no frame in the picture.
 set -euo pipefail
 
 output=${1:-screenshot.png}
@@ -15,13 +16,18 @@ case $output in
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
+build=${2:-$root/build}
+case $build in
+    /*) ;;
+    *) build=$PWD/$build ;;
+esac
 # Configure when there is no build yet, or when it was made without the program's window.
 if [[ ! -f $build/build.ninja ]] || ! ninja -C "$build" -t targets all | grep -q '^Morvane:'; then
     cmake -S "$root" -B "$build" -G Ninja -DMORVANE_GUI=ON
 fi
 ninja -C "$build" Morvane
 
+mkdir -p "$(dirname "$output")"
 export MORVANE_BINARY=$build/Morvane MORVANE_SHOT=$output
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
@@ -44,6 +50,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         exit 1
     fi
     sleep 0.5  # let it paint
-    import -window root "$MORVANE_SHOT"
+    window=$(xwininfo -root -tree | awk "/\"Morvane 2.1\"/ { print \$1; exit }")
+    import -window "$window" "$MORVANE_SHOT"
 '
 echo "Saved $output"

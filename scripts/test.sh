@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the formatting, builds, and runs every test: the unit tests
-# and the GUI tests on the offscreen platform, then all of them again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of fuzzing the weapons.dat
-# reader.
+# Installs what is needed, checks the formatting, builds, and runs every test: the unit tests,
+# the GUI tests on the offscreen platform and the package tests (the .deb made, unpacked into
+# a scratch folder and started there), then all of them again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the weapons.dat reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -10,16 +10,32 @@ bool Control::TakesFocus() const {
         case ControlKind::Static:
         case ControlKind::IconStatic:
         case ControlKind::GroupBox:
-        case ControlKind::Spin:
             return false;
         default:
+            // A spin takes the focus only as a tab stop; its arrow keys then step it.
             return Has(kTabStop);
     }
 }
 
+std::string Control::TakenFromTyped(std::string_view typed) const {
+    if (!Has(kDigitsOnly)) {
+        return std::string(typed);
+    }
+    // A digits-only edit refuses every other typed character, one by one. Bytes of a
+    // multi-byte UTF-8 character are never ASCII digits, so such a character goes whole.
+    std::string taken;
+    for (char ch : typed) {
+        if (ch >= '0' && ch <= '9') {
+            taken.push_back(ch);
+        }
+    }
+    return taken;
+}
+
 int Control::VisibleRows() const {
     // The border takes a pixel at the top and bottom; at the template font a row is
-    // 13 pixels and a dialog unit 13/8 of one.
+    // 13 pixels and a dialog unit 13/8 of one. The view makes the list exactly this many
+    // rows high, so no row is ever cut in half.
     const int heightPx = tmpl->h * 13 / 8 - 2;
     return std::max(1, heightPx / 13);
 }

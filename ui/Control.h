@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Template.h"
@@ -53,6 +54,9 @@ struct Control {
     bool IsEdit() const { return kind == ControlKind::Edit; }
     bool IsPushButton() const { return kind == ControlKind::PushButton; }
     bool TakesFocus() const;
+    // Of text typed into this edit (keys, compositions, an input method's text), the part
+    // it takes: a digits-only edit takes only the digits. Pasted text is not typed.
+    std::string TakenFromTyped(std::string_view typed) const;
     // Rows a list box shows at once, from its height in dialog units and one row per
     // line of the dialog font (a row is as high as 8 dialog units).
     int VisibleRows() const;

@@ -82,6 +82,8 @@ bool CDialog::CreateWindowFromTemplate() {
     }
     m_title = m_template.caption;
     m_focusIndex = -1;
+    m_keyboardIndex = -1;
+    m_windowActive = true;
     m_visible = false;
     m_modalEnded = false;
     m_hasWindow = true;
@@ -115,9 +117,11 @@ BOOL CDialog::OnInitDialog() {
 
 int CDialog::DoModal() {
     m_modalResult = -1;
-    if (!CreateWindowFromTemplate()) {
+    if (m_hasWindow) {
         return -1;
     }
+    m_modal = true;  // before the window exists: its view shows it modal from the start
+    CreateWindowFromTemplate();
     CDialog* owner = m_pOwner;
     if (owner != nullptr) {
         ++owner->m_openModalChildren;
@@ -130,6 +134,7 @@ int CDialog::DoModal() {
         --owner->m_openModalChildren;
     }
     const int result = m_modalResult;
+    m_modal = false;
     DestroyWindow();
     return result;
 }
@@ -157,6 +162,8 @@ void CDialog::DestroyWindowOnly() {
     m_view.reset();
     m_controls.clear();
     m_focusIndex = -1;
+    m_keyboardIndex = -1;
+    m_windowActive = true;
     m_visible = false;
     m_hasWindow = false;
 }

@@ -13,6 +13,9 @@
 
 class CDataExchange;
 
+// Keys that move within the focused control rather than between controls.
+enum class NavigationKey { Up, Down, PageUp, PageDown, Home, End };
+
 // One message to a dialog: a control's notification or a window message.
 struct Message {
     int id = kWindowMessage;
@@ -50,6 +53,9 @@ class CDialog {
     void EndDialog(int result);
     bool HasWindow() const { return m_hasWindow; }
     bool IsModalEnded() const { return m_modalEnded; }
+    // True from the start of DoModal to its end, before the window exists: a view shows a
+    // modal dialog modal from its first appearance.
+    bool IsModal() const { return m_modal; }
     int ModalResult() const { return m_modalResult; }
     void ShowWindow(bool visible);
     bool IsWindowVisible() const { return m_visible; }
@@ -92,6 +98,10 @@ class CDialog {
     void Click(int id);
     void SelectEntry(int id, int index);
     void StepSpin(int id, int delta);
+    // A navigation key on the focused control; true when the control used it. A spin with
+    // the focus steps: Up and Down by one, Page Up and Page Down by five, Home and End to
+    // the ends of its range, each as one change request, as a click on an arrow asks.
+    bool PressKey(NavigationKey key);
     void MoveFocus(int id);
     void PressTab(bool backwards = false);
     void ClickRow(int id, int row);
@@ -103,6 +113,13 @@ class CDialog {
     void PressCloseBox();
     void ChooseSystemCommand(UINT command);
     void PressHelp();  // F1: the window's own help, else the application's
+    // The window lost the activation to another window (a dialog of its own, a message box,
+    // another program): the control with the focus loses the keyboard with it, and its
+    // focus-loss notice goes out once. While inactive, the dialog's focus control gets no
+    // notices; it takes the keyboard back when the window is activated again.
+    void WindowDeactivated();
+    void WindowActivated();
+    bool IsWindowActive() const { return m_windowActive; }
     bool AcceptsInput() const;
 
     // Dispatch (DialogMessages.cpp). Sends a message through the message map; control
@@ -141,6 +158,8 @@ class CDialog {
     // Controls and the focus (DialogControls.cpp).
     Control* MutableControl(int id);
     void SetFocusIndex(int index, bool selectAll);
+    void GiveKeyboardTo(int index);
+    void TakeKeyboardAway();
 
     // The user's actions (DialogInput.cpp).
     Control* ActiveControl(int id);
@@ -157,12 +176,17 @@ class CDialog {
     HICON m_bigIcon = 0;
     HICON m_smallIcon = 0;
     int m_focusIndex = -1;
+    // The control that was last told it has the keyboard and not yet that it lost it: the
+    // focus control while the window is active, none while it is not.
+    int m_keyboardIndex = -1;
+    bool m_windowActive = true;
     int m_defaultButtonId = 0;
     int m_exchangeDepth = 0;
     int m_openModalChildren = 0;
     bool m_hasWindow = false;
     bool m_visible = false;
     bool m_modalEnded = false;
+    bool m_modal = false;
     int m_modalResult = -1;
 };
 

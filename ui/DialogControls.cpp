@@ -95,16 +95,38 @@ void CDialog::SetFocusIndex(int index, bool selectAll) {
     if (index == m_focusIndex) {
         return;
     }
-    const int old = m_focusIndex;
     m_focusIndex = index;
     if (m_view) {
         m_view->FocusChanged(index);
     }
-    if (old >= 0 && m_controls[old].IsEdit()) {
+    TakeKeyboardAway();
+    // The kill-focus handler may have closed the window, moved the focus on, or opened a
+    // window that took the activation; an inactive window hands out the keyboard only when
+    // it is activated again.
+    if (m_hasWindow && m_windowActive && index >= 0 && index == m_focusIndex) {
+        GiveKeyboardTo(index);
+    }
+}
+
+// An edit announces the keyboard's coming and going; the notices pair up, one loss for
+// each gain, whether the focus moves inside the window or the window loses the activation.
+void CDialog::TakeKeyboardAway() {
+    const int old = m_keyboardIndex;
+    if (old < 0) {
+        return;
+    }
+    m_keyboardIndex = -1;
+    if (m_controls[old].IsEdit()) {
         Notify(m_controls[old].id, Notification::KillFocus);
     }
-    // The kill-focus handler may have closed the window.
-    if (m_hasWindow && index >= 0 && index == m_focusIndex && m_controls[index].IsEdit()) {
+}
+
+void CDialog::GiveKeyboardTo(int index) {
+    if (m_keyboardIndex == index) {
+        return;
+    }
+    m_keyboardIndex = index;
+    if (m_controls[index].IsEdit()) {
         Notify(m_controls[index].id, Notification::SetFocus);
     }
 }

@@ -2,6 +2,7 @@
 // the control's own rules (digits-only edits, automatic check boxes, the spin's request)
 // and then notifies the dialog, as a user's input does.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -42,15 +43,7 @@ void CDialog::TypeText(int id, std::string_view typed) {
     if (c == nullptr || !c->IsEdit()) {
         return;
     }
-    std::string text;
-    for (char ch : typed) {
-        // A digits-only edit refuses every other typed key.
-        if (c->Has(kDigitsOnly) && (ch < '0' || ch > '9')) {
-            continue;
-        }
-        text.push_back(ch);
-    }
-    ApplyUserText(*c, std::move(text));
+    ApplyUserText(*c, c->TakenFromTyped(typed));
 }
 
 void CDialog::PasteText(int id, std::string_view pasted) {
@@ -127,6 +120,51 @@ void CDialog::StepSpin(int id, int delta) {
     if (next != spin.pos) {
         SetSpinPosition(index, next);
     }
+}
+
+bool CDialog::PressKey(NavigationKey key) {
+    if (!AcceptsInput() || m_focusIndex < 0) {
+        return false;
+    }
+    const Control& c = m_controls[m_focusIndex];
+    if (c.kind != ControlKind::Spin || !c.enabled) {
+        return false;
+    }
+    const long long low = std::min(c.lower, c.upper);
+    const long long high = std::max(c.lower, c.upper);
+    const long long pos = c.pos;
+    constexpr long long kPage = 5;
+    long long target = pos;
+    int direction = +1;
+    switch (key) {
+        case NavigationKey::Up:
+            target = pos + 1;
+            break;
+        case NavigationKey::Down:
+            target = pos - 1;
+            direction = -1;
+            break;
+        case NavigationKey::PageUp:
+            target = std::min(pos + kPage, high);
+            break;
+        case NavigationKey::PageDown:
+            target = std::max(pos - kPage, low);
+            direction = -1;
+            break;
+        case NavigationKey::Home:
+            target = low;
+            direction = -1;
+            break;
+        case NavigationKey::End:
+            target = high;
+            break;
+    }
+    // One request for the whole way, landing inside the range: the owner reads its form and
+    // applies the new position once, and what it applies is where the spin ends up. At an
+    // end of the range the key asks for one step beyond it, exactly as the arrow does there.
+    const long long delta = std::clamp<long long>(target - pos, INT_MIN, INT_MAX);
+    StepSpin(c.id, delta != 0 ? static_cast<int>(delta) : direction);
+    return true;
 }
 
 void CDialog::MoveFocus(int id) {
@@ -233,6 +271,26 @@ void CDialog::ChooseSystemCommand(UINT command) {
     message.code = Notification::SysCommand;
     message.command = command;
     SendNotification(message);
+}
+
+void CDialog::WindowDeactivated() {
+    // Not refused while a modal dialog of this one is open: opening one is the most common
+    // way of losing the activation.
+    if (!m_hasWindow || !m_windowActive) {
+        return;
+    }
+    m_windowActive = false;
+    TakeKeyboardAway();
+}
+
+void CDialog::WindowActivated() {
+    if (!m_hasWindow || m_windowActive) {
+        return;
+    }
+    m_windowActive = true;
+    if (m_focusIndex >= 0) {
+        GiveKeyboardTo(m_focusIndex);
+    }
 }
 
 void CDialog::PressHelp() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,18 @@ class DialogView {
     virtual void StartSystemMove() = 0;
 };
 
+// What a long piece of work and the window showing its progress share: the work counts the
+// units it has done and stops soon after the user cancels; the window reads the count.
+struct ProgressControl {
+    explicit ProgressControl(std::int64_t totalUnits) : total(totalUnits) {}
+    // Done as a whole per cent of the total, 0 to 100.
+    int Percent() const;
+
+    const std::int64_t total;
+    std::atomic<std::int64_t> done{0};
+    std::atomic<bool> cancel{false};
+};
+
 // The few things that need a real window system.
 class Platform {
   public:
@@ -39,6 +53,14 @@ class Platform {
     virtual void RunModalLoop(CDialog& dialog) = 0;
     // Hands a URL to the desktop; true when something took it.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Runs a long piece of work of `total` units to its end, or until the user cancels it, in
+    // a modal window that shows `text`, the per cent done and a Cancel button, while every
+    // window keeps drawing. True when the work ran to its end; false when the user cancelled,
+    // and then whatever the work made is to be dropped. The work may run on another thread:
+    // it touches nothing of the kit. An exception it throws comes out of this call. By
+    // default the work runs on the calling thread and shows nothing.
+    virtual bool RunWithProgress(const std::string& text, std::int64_t total,
+                                 const std::function<void(ProgressControl&)>& work);
     // The calendar time in whole seconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t CalendarTimeSeconds() const = 0;
     // The folder the program file is in; empty when unknown.

@@ -50,6 +50,11 @@ struct ControlTemplate {
     std::string text;
     std::uint32_t style;
     int x, y, w, h;
+    // What a screen reader calls the control: unique in its window, and saying what the
+    // control is for on its own, since a screen reader cannot see which label sits beside
+    // it. Empty for a label, a group box or a picture, which their own text or nothing
+    // names. A spin's arrows take the spin's name with " up" and " down".
+    std::string accessibleName = {};
 };
 
 enum DialogStyle : std::uint32_t {

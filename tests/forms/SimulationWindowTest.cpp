@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "forms/SimulationDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "rules/SimulationEngine.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -125,20 +127,146 @@ TEST_F(SimulationWindowTest, ClosingTheFormWithTheWindowOpenFreesItOnce) {
 }
 
 TEST_F(SimulationWindowTest, TooLongAFightIsRefusedBeforeItRuns) {
-    dlg.TypeText(IDC_MINUTES, "99999999");
+    struct Row {
+        std::string_view name;
+        const char* rightDelay;
+        const char* minutes;
+        const char* seconds;
+    };
+    // A right hand due only at the start logs a few lines, however long the fight: the
+    // 32-bit ticks alone refuse it from 3579139 min 25 s on.
+    const Row rows[] = {
+        {"a log past the bound", "30", "99999999", "0"},
+        {"ticks past 32 bits", "999999999", "3579139", "25"},
+        {"ticks past 32 bits, whole minutes", "999999999", "3579140", "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.TypeText(IDC_RIGHT_DELAY, row.rightDelay);
+        dlg.TypeText(IDC_MINUTES, row.minutes);
+        dlg.TypeText(IDC_SECONDS, row.seconds);
+        dlg.Click(IDC_SIMULATE);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+        EXPECT_EQ(boxes[0].text,
+                  "This fight is too long to simulate: its log could run past 67108864 lines. "
+                  "Please enter a shorter time.");
+        EXPECT_EQ(dlg.m_pSimDlg, nullptr);
+    }
+    // A second less runs, behind the progress window (cancelled here at once).
+    platform.progressAnswer = TestPlatform::ProgressAnswer::CancelAtOnce;
+    dlg.TypeText(IDC_MINUTES, "3579139");
+    dlg.TypeText(IDC_SECONDS, "24");
     dlg.Click(IDC_SIMULATE);
-    const auto boxes = platform.TakeMessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(boxes[0].text,
-              "This fight is too long to simulate: its log could run past 67108864 lines. "
-              "Please enter a shorter time.");
-    EXPECT_EQ(dlg.m_pSimDlg, nullptr);
+    EXPECT_EQ(platform.TakeProgressRuns().size(), 1u);
+}
+
+// Long fights run behind a progress window. This one is estimated long from its log bound (a
+// dual wield roll every tenth), yet runs fast: the roll passes 4 times in 100.
+class LongFightWindowTest : public SimulationWindowTest {
+  protected:
+    void SetUp() override {
+        SimulationWindowTest::SetUp();
+        dlg.TypeText(IDC_RIGHT_DELAY, "30000");
+        dlg.Click(IDC_DUAL_WIELD);
+        dlg.TypeText(IDC_DUAL_WIELD_SKILL, "0");  // with level 25: 4 per cent
+        dlg.TypeText(IDC_LEFT_DAMAGE, "9");
+        dlg.TypeText(IDC_LEFT_DELAY, "1");
+    }
+    void EnterLongFight() { dlg.TypeText(IDC_MINUTES, kLongMinutes); }
+    std::vector<std::string> Values() const {
+        std::vector<std::string> values;
+        for (int id : kValueIds) {
+            values.push_back(Value(id));
+        }
+        return values;
+    }
+
+    static constexpr const char* kLongMinutes = "20000";
+    static constexpr int kValueIds[] = {IDC_PRIMARY_DAMAGE,   IDC_PRIMARY_DA_DAMAGE,
+                                        IDC_SECONDARY_DAMAGE, IDC_SECONDARY_DA_DAMAGE,
+                                        IDC_TOTAL_DAMAGE,     IDC_NUMBER_OF_ATTACKS};
+};
+
+TEST_F(LongFightWindowTest, CancelLeavesTheWindowAsItWas) {
+    using Answer = TestPlatform::ProgressAnswer;
+    struct Row {
+        std::string_view name;
+        Answer answer;
+        bool windowOpen;
+    };
+    const Row rows[] = {
+        {"at once, no window open", Answer::CancelAtOnce, false},
+        {"as the run ends, no window open", Answer::CancelAsItEnds, false},
+        {"at once, over an earlier run", Answer::CancelAtOnce, true},
+        {"as the run ends, over an earlier run", Answer::CancelAsItEnds, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (dlg.m_pSimDlg != nullptr) {
+            dlg.m_pSimDlg->PressEscape();
+        }
+        std::vector<std::string> rowsBefore;
+        std::vector<std::string> valuesBefore;
+        if (row.windowOpen) {
+            dlg.TypeText(IDC_MINUTES, "2");
+            dlg.Click(IDC_SIMULATE);
+            ASSERT_NE(dlg.m_pSimDlg, nullptr);
+            rowsBefore = LogRows();
+            valuesBefore = Values();
+        }
+        CSimulationDlg* const windowBefore = dlg.m_pSimDlg;
+
+        platform.now += 1;
+        platform.progressAnswer = row.answer;
+        EnterLongFight();
+        dlg.Click(IDC_SIMULATE);
+
+        const auto runs = platform.TakeProgressRuns();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_FALSE(runs[0].finished);
+        EXPECT_EQ(dlg.m_pSimDlg, windowBefore);
+        if (row.windowOpen) {
+            EXPECT_EQ(LogRows(), rowsBefore);
+            EXPECT_EQ(Values(), valuesBefore);
+            EXPECT_TRUE(dlg.m_pSimDlg->IsWindowVisible());
+        }
+    }
+}
+
+TEST_F(LongFightWindowTest, ALongRunEqualsTheSameRunAtOnce) {
+    EnterLongFight();
+    dlg.Click(IDC_SIMULATE);
+    const SimulationInput input = dlg.SimulationInputFromFields();
+    const auto runs = platform.TakeProgressRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "Simulating the fight...");
+    const std::int64_t steps = StepCount(input.minutes, input.seconds);
+    EXPECT_EQ(runs[0].total, steps);
+    EXPECT_EQ(runs[0].done, steps);
+    EXPECT_TRUE(runs[0].finished);
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+
+    // The same fields and the same second give the same log and totals, on the spot.
+    const SimulationResult direct = RunSimulation(input, static_cast<std::uint32_t>(platform.now));
+    const Control& log = *dlg.m_pSimDlg->FindControl(IDC_LOG);
+    ASSERT_EQ(log.RowCount(), static_cast<int>(direct.log.size()));
+    for (int i = 0; i < log.RowCount(); ++i) {
+        ASSERT_EQ(log.RowText(i), FormatLogLine(direct.log[static_cast<std::size_t>(i)])) << i;
+    }
+    const SimulationTotals& t = direct.totals;
+    EXPECT_EQ(Values(), (std::vector<std::string>{
+                            std::to_string(t.primary), std::to_string(t.primaryDouble),
+                            std::to_string(t.secondary), std::to_string(t.secondaryDouble),
+                            std::to_string(t.total), std::to_string(t.attackSteps)}));
+    EXPECT_GT(t.secondary, 0);
 }
 
 TEST_F(SimulationWindowTest, ADayLongFightFillsTheWindow) {
     dlg.TypeText(IDC_MINUTES, "1440");
     dlg.Click(IDC_SIMULATE);
+    EXPECT_TRUE(platform.TakeProgressRuns().empty()) << "a day runs at once";
     ASSERT_NE(dlg.m_pSimDlg, nullptr);
     EXPECT_EQ(Value(IDC_NUMBER_OF_ATTACKS), "28800");  // the summed clock stops at 86399.9
     const Control& log = *dlg.m_pSimDlg->FindControl(IDC_LOG);

@@ -151,6 +151,43 @@ TEST_F(SkillsTest, LeavingASkillAboveItsCapWarnsAndKeepsTheValue) {
     }
 }
 
+// Leaving the form for another window is leaving the skill edit: the check runs once per
+// loss of the activation, and the warning box's own taking of it is no second loss.
+TEST_F(SkillsTest, LosingTheActivationChecksTheFocusedSkillOnce) {
+    struct Row {
+        std::string_view name;
+        int box;
+        int edit;
+        const char* warning;
+    };
+    const Row rows[] = {
+        {"double attack", IDC_DOUBLE_ATTACK, IDC_DOUBLE_ATTACK_SKILL,
+         "Warning: Double Attack Skill is greater than the current cap for your level."},
+        {"dual wield", IDC_DUAL_WIELD, IDC_DUAL_WIELD_SKILL,
+         "Warning: Dual Wield Skill is greater than the current cap for your level."},
+    };
+    Choose(kWarrior, 20);  // both caps 105
+    platform.onMessageBox = [&](const TestPlatform::Box&) { dlg.WindowDeactivated(); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.Click(row.box);
+        dlg.TypeText(row.edit, "106");
+        for (int round = 0; round < 2; ++round) {
+            dlg.WindowDeactivated();
+            dlg.WindowDeactivated();
+            const auto boxes = platform.TakeMessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, row.warning);
+            dlg.WindowActivated();
+            EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+        }
+        EXPECT_EQ(dlg.GetDlgItemText(row.edit), "106");
+        dlg.TypeText(row.edit, "0");  // within the cap: leaving it says nothing
+        dlg.Click(row.box);
+    }
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
 TEST_F(SkillsTest, ReadFailingBeforeTheCheckBoxesKeepsTheOldState) {
     Choose(kWarrior, 30);
     dlg.PasteText(IDC_DAMAGE1, "oops");  // before the check boxes in the exchange order

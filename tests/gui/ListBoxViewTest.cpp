@@ -113,12 +113,12 @@ TEST_F(ListBoxes, AMillionRowsArriveInOneResetAndScrollToTheEnd) {
     QCoreApplication::processEvents();
     const QModelIndex last = list->model()->index(999'999, 0);
     EXPECT_EQ(last.data().toString(), QStringLiteral("Row 999999"));
-    // The kit's top row is the first row shown whole; at the end of the list the last row
-    // sits on the bottom edge.
+    // At the end of the list the last row sits on the bottom edge and the kit's top row on
+    // the top edge, both whole.
     const int top = dialog.list.GetTopIndex();
-    EXPECT_GE(list->visualRect(list->model()->index(top, 0)).top(), 0);
-    EXPECT_LT(list->visualRect(list->model()->index(top - 1, 0)).top(), 0);
-    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last)));
+    EXPECT_EQ(top, 1'000'000 - dialog.FindControl(kList)->VisibleRows());
+    EXPECT_EQ(list->visualRect(list->model()->index(top, 0)).top(), 0);
+    EXPECT_EQ(list->visualRect(last).bottom(), list->viewport()->rect().bottom());
 
     // A source of rows replaces them all at once as well.
     dialog.list.SetRows(std::make_shared<NumberedRows>(2'000'000));
@@ -149,6 +149,55 @@ TEST_F(ListBoxes, ClicksAndDoubleClicksOnRowsReachTheKit) {
     EXPECT_EQ(dialog.quiet.GetCurSel(), -1);
     EXPECT_FALSE(quiet->selectionModel()->hasSelection());
     ExpectViewMirrorsKit(dialog);
+}
+
+// A list is as high as the whole rows the kit counts it showing, within its template
+// rectangle, so even scrolled to its end (as a quick jump near the end does) no row is cut.
+TEST_F(ListBoxes, ShowWholeRowsAsManyAsTheKitCounts) {
+    constexpr int kRows = 50;
+    struct Row {
+        std::string_view name;
+        int id;
+        CListBox& box;
+    };
+    const Row rows[] = {
+        {"a tall list", kList, dialog.list},
+        {"a short list", kQuiet, dialog.quiet},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(dialog, row.id));
+        const Control& c = *dialog.FindControl(row.id);
+        Fill(row.box, kRows);
+        const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_EQ(view->viewport()->height(), c.VisibleRows() * rowHeight);
+        EXPECT_LE(view->height(), ViewOf(dialog)->Units().Y(c.tmpl->h));
+
+        ASSERT_EQ(row.box.SetTopIndex(kRows - 2), 0);
+        QCoreApplication::processEvents();
+        const int top = row.box.GetTopIndex();
+        EXPECT_EQ(top, kRows - c.VisibleRows());
+        EXPECT_EQ(view->visualRect(view->model()->index(top, 0)).top(), 0);
+        EXPECT_EQ(view->visualRect(view->model()->index(kRows - 1, 0)).bottom(),
+                  view->viewport()->rect().bottom());
+    }
+}
+
+TEST_F(ListBoxes, AnAlwaysShownScrollBarIsDisabledWhileAllRowsFit) {
+    QScrollBar* bar = list->verticalScrollBar();
+    const int visible = dialog.FindControl(kList)->VisibleRows();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isEnabled());
+    Fill(dialog.list, visible);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isEnabled());
+    Fill(dialog.list, 1);  // one row more than fit
+    EXPECT_TRUE(bar->isEnabled());
+    dialog.list.ResetContent();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isEnabled());
 }
 
 TEST_F(ListBoxes, TheUsersScrollingIsTheTopRow) {

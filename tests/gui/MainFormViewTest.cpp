@@ -173,28 +173,6 @@ TEST_F(MainFormView, PlacesControlsAtTheirTemplateRectangles) {
     EXPECT_EQ(window->childAt(insideManaGroup), WidgetOf(form, IDC_TOTAL_STAT));
 }
 
-TEST_F(MainFormView, NamesControlsForScreenReadersByTheirLabels) {
-    struct Row {
-        std::string_view name;
-        int id;
-        const char* accessibleName;
-    };
-    const Row rows[] = {
-        {"a drop-down list by the label before it", IDC_CLASS, "Your Class:"},
-        {"the level display", IDC_LEVEL, "Your Level"},
-        {"the spin by the label of its display", IDC_LEVEL_SPIN, "Your Level"},
-        {"an edit by the label before it", IDC_MANA_ITEMS, "+ Mana Items"},
-        {"an edit in a group", IDC_DAMAGE1, "Weapon Damage"},
-        {"a text cell", IDC_RATIO1, "Damage Ratio"},
-        {"an edit with a short label", IDC_DAMAGE_MULTIPLIER, "Dmg Multiplier"},
-        {"a button by its caption", IDOK, "Exit"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(WidgetOf(form, row.id)->accessibleName(), QString::fromUtf8(row.accessibleName));
-    }
-}
-
 TEST_F(MainFormView, TypingAndPastingReachTheKit) {
     struct Row {
         std::string_view name;
@@ -275,13 +253,9 @@ TEST_F(MainFormView, SpinArrowsStepTheLevel) {
     QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
     EXPECT_EQ(form.m_spinLevel.GetPos(), kOpeningLevel - 1);
     EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("24"));
-
-    // The Up and Down keys step it as the arrows do.
-    QTest::keyClick(spin, Qt::Key_Up);
-    QTest::keyClick(spin, Qt::Key_Up);
-    QTest::keyClick(spin, Qt::Key_Down);
-    EXPECT_EQ(form.m_spinLevel.GetPos(), kOpeningLevel);
-    EXPECT_EQ(Get<QLabel>(IDC_LEVEL)->text(), QStringLiteral("25"));
+    // A click on an arrow leaves the focus where the user was working.
+    EXPECT_EQ(form.FocusId(), IDC_CLASS);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form, IDC_CLASS));
 }
 
 // Where the user clicks, Qt finds the control there: no group box or label lying above it
@@ -367,13 +341,17 @@ TEST_F(MainFormView, TheKitsOwnWritesDoNotComeBackAsInput) {
 
 TEST_F(MainFormView, TheKitOwnsTheTabOrderAndQtFocusFollows) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    // The next enabled tab stop after the class list; Tab selects an edit's text.
+    EXPECT_EQ(form.FocusId(), IDC_LEVEL_SPIN);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form, IDC_LEVEL_SPIN));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The next enabled tab stop after the spin; Tab selects an edit's text.
     EXPECT_EQ(form.FocusId(), IDC_DAMAGE1);
     auto* damage = Get<QLineEdit>(IDC_DAMAGE1);
     EXPECT_EQ(QApplication::focusWidget(), damage);
     EXPECT_EQ(damage->selectedText(), QStringLiteral("0"));
 
     QTest::keyClick(damage, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(form.FocusId(), IDC_CLASS);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form, IDC_CLASS));
 
@@ -486,6 +464,61 @@ TEST_F(MainFormView, AboutIsModalToTheFormWhileTheSimulationWindowStaysUsable) {
     EXPECT_TRUE(aboutSeen);
     EXPECT_TRUE(form.AcceptsInput());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Counts the Show and Hide events of the top-level windows of one dialog template.
+class WindowShowCount : public QObject {
+  public:
+    explicit WindowShowCount(int templateId) : m_name(QString::number(templateId)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WindowShowCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+            watched->objectName() == m_name) {
+            shows += event->type() == QEvent::Show ? 1 : 0;
+            hides += event->type() == QEvent::Hide ? 1 : 0;
+        }
+        return false;
+    }
+
+    int shows = 0;
+    int hides = 0;
+
+  private:
+    QString m_name;
+};
+
+// A modal dialog appears once, already modal: it is never shown, hidden and shown again.
+TEST_F(MainFormView, AboutAndReadMeOpenModalAtOnceWithoutFlicker) {
+    struct Row {
+        std::string_view name;
+        int button;
+        int templateId;
+    };
+    const Row rows[] = {
+        {"About", IDC_ABOUT, IDD_ABOUTBOX},
+        {"Read Me", IDC_README, IDD_README},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WindowShowCount count(row.templateId);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+            EXPECT_EQ(count.shows, 1);
+            EXPECT_EQ(count.hides, 0);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(Get<QPushButton>(row.button), Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(count.shows, 1);
+    }
 }
 
 class MainFormModal : public GuiTest {};

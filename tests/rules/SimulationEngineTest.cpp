@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "rules/RandomGenerator.h"
 #include "rules/SimulationEngine.h"
+#include "support/Levels.h"
 
 namespace {
 
@@ -298,6 +304,10 @@ TEST(SimulationEngineTest, ChancesFromSkillPlusLevel) {
         {"double attack 580 falls short", DoubleAttackChance, 580, 0, 115},
         {"skill and level add first", DoubleAttackChance, 100, 45, 28},
         {"no overflow of the sum", DoubleAttackChance, 2147483647, 2147483647, 858993458},
+        // The largest skill with the highest level: the sum 2147483697 passes 32 bits.
+        {"double attack at the 32-bit limit", DoubleAttackChance, INT_MAX, kHighestLevel,
+         429496739},
+        {"dual wield at the 32-bit limit", DualWieldChance, INT_MAX, kHighestLevel, 357913949},
         {"dual wield, a sixth truncated", DualWieldChance, 100, 0, 16},
         {"dual wield 150", DualWieldChance, 150, 0, 25},
     };
@@ -419,6 +429,54 @@ TEST(SimulationEngineTest, SameSeedSameLog) {
     EXPECT_NE(Lines(a), Lines(RunSimulation(in, kSeed + 1)));
 }
 
+// The summed clock and due times, one addition at a time, as the run adds them.
+std::vector<SummedTerms> AddedOneByOne(double increment, const std::vector<double>& limits) {
+    std::vector<SummedTerms> found;
+    SummedTerms terms;
+    double sum = 0.0;
+    for (double limit : limits) {  // ascending
+        for (; sum < limit; sum += increment) {
+            ++terms.count;
+            terms.last = sum;
+        }
+        found.push_back(terms);
+    }
+    return found;
+}
+
+TEST(SimulationEngineTest, SummedTermsMatchTheAdditionsOneByOne) {
+    // Limits around every binade's end up to 2^19 s, and plain lengths between.
+    std::vector<double> limits = {0, 0.05, 0.1, 0.25, 0.3, 1, 2, 3, 5, 120};
+    for (double edge = 0.5; edge <= 524288; edge *= 2) {
+        for (double offset : {-0.2, -0.05, 0.0, 0.05, 0.1, 0.35}) {
+            limits.push_back(edge + offset);
+        }
+        limits.push_back(edge * 1.5 + 0.3);
+    }
+    std::sort(limits.begin(), limits.end());
+    const struct {
+        const char* name;
+        double increment;
+    } cases[] = {
+        {"the clock", 0.1},       {"delay 2", 2 * 0.1},
+        {"delay 3", 3 * 0.1},     {"delay 7", 7 * 0.1},
+        {"delay 13", 13 * 0.1},   {"delay 25, an exact increment", 25 * 0.1},
+        {"delay 123", 123 * 0.1}, {"delay 99999", 99999 * 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<SummedTerms> expected = AddedOneByOne(c.increment, limits);
+        for (std::size_t i = 0; i < limits.size(); ++i) {
+            SCOPED_TRACE(limits[i]);
+            const SummedTerms terms = SummedTermsBelow(c.increment, limits[i]);
+            EXPECT_EQ(terms.count, expected[i].count);
+            if (terms.count > 0) {
+                EXPECT_EQ(terms.last, expected[i].last);
+            }
+        }
+    }
+}
+
 TEST(SimulationEngineTest, StepCount) {
     const struct {
         const char* name;
@@ -426,9 +484,14 @@ TEST(SimulationEngineTest, StepCount) {
         std::int64_t steps;
     } cases[] = {
         {"two minutes", 2, 0, 1201},
+        {"1 s: the clock reaches 1.0 a hair short", 0, 1, 11},
+        {"2 s: the clock passes 2.0 a hair over", 0, 2, 20},
         {"no time", 0, 0, 0},
         {"negative", -1, 0, 0},
-        {"past 32 bits without overflow", 35791394, 60, 21474837001},
+        // Counted one addition at a time, once: over days the summed clock drifts from whole
+        // tenths, and the steps are no longer the length in tenths.
+        {"the longest fight that runs", 3579139, 24, 2147483721},
+        {"past 32 bits without overflow", 35791394, 60, 21474845433},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,16 +499,135 @@ TEST(SimulationEngineTest, StepCount) {
     }
 }
 
-TEST(SimulationEngineTest, LogBoundHoldsTightly) {
-    SimulationInput in = Basic(3, 0, 1);
-    in.leftDelay = 1;
-    in.dualWield = in.doubleAttack = true;
-    in.dualWieldSkill = in.doubleAttackSkill = kAlwaysSkill;
-    const SimulationResult result = RunSimulation(in, kAnySeed);
-    const auto lines = static_cast<std::int64_t>(result.log.size());
-    // Every step stamps and swings both hands twice: the run comes close to the bound.
-    EXPECT_LE(lines, MaxLogLines(in));
-    EXPECT_GE(lines, MaxLogLines(in) - 2);
+// A fight of this length logs a few lines: one hand, due only at the start.
+SimulationInput OneSwing(int minutes, int seconds) {
+    SimulationInput in = Basic(minutes, seconds, INT_MAX);
+    in.showTime = false;
+    return in;
+}
+
+TEST(SimulationEngineTest, RefusesFightsWhoseTicksDoNotFit) {
+    // The last step's tick must stay below the largest int: 3579139 min 24 s ends at tick
+    // 2147483639, a second more would end at 2147483649.
+    const struct {
+        const char* name;
+        int minutes, seconds;
+        bool fits;
+    } cases[] = {
+        {"the last length that runs", 3579139, 24, true},
+        {"the first length refused", 3579139, 25, false},
+        {"the last whole minute", 3579139, 0, true},
+        {"the first whole minute refused", 3579140, 0, false},
+        {"the same length in seconds alone", 0, 214748365, false},
+        {"the largest entries", INT_MAX, INT_MAX, false},
+        {"no time", 0, 0, true},
+        {"the smallest entries", INT_MIN, INT_MIN, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TicksFit(c.minutes, c.seconds), c.fits);
+        const SimulationInput in = OneSwing(c.minutes, c.seconds);
+        EXPECT_EQ(CanSimulate(in), c.fits);
+        if (!c.fits) {
+            // Clamped ticks would make the hand swing in every step: the bound still holds.
+            EXPECT_GE(MaxLogLines(in), 2 * StepCount(c.minutes, c.seconds));
+        }
+    }
+}
+
+TEST(SimulationEngineTest, LogBoundCoversEveryRun) {
+    constexpr int kNever = 0;   // skill 0 at level 0: a chance of 0
+    constexpr int kHalf = 250;  // with the level: 60 per cent double attack, 50 dual wield
+    struct Row {
+        const char* name;
+        int minutes, seconds;
+        int rightDelay, leftDelay;
+        int doubleAttackSkill;  // -1: double attack off
+        int dualWieldSkill;     // -1: dual wield off
+        bool showTime;
+        bool tight;  // every roll passes: the bound is the real count
+    };
+    const Row rows[] = {
+        {"no time", 0, 0, 1, 1, kAlwaysSkill, kAlwaysSkill, true, true},
+        {"one hand every step", 3, 0, 1, 0, -1, -1, true, true},
+        {"one hand, no stamps", 3, 0, 1, 0, -1, -1, false, true},
+        {"one hand every 3 s", 0, 5, 30, 0, -1, -1, true, true},
+        {"every 2.5 s, a swing at the very end", 0, 5, 25, 0, -1, -1, true, true},
+        {"2 s ends a hair over, before the third swing", 0, 2, 10, 0, -1, -1, true, true},
+        {"1 s ends a hair short, after the second swing", 0, 1, 10, 0, -1, -1, true, true},
+        {"delay 0", 0, 30, 0, 0, kAlwaysSkill, -1, true, true},
+        {"negative delays", 0, 30, -5, -7, kAlwaysSkill, kAlwaysSkill, true, false},
+        {"both hands every step, every line", 3, 0, 1, 1, kAlwaysSkill, kAlwaysSkill, true, true},
+        {"both hands, odd delays", 2, 0, 3, 7, kAlwaysSkill, kAlwaysSkill, true, false},
+        {"left delay 0 with dual wield", 1, 0, 4, 0, kAlwaysSkill, kAlwaysSkill, true, false},
+        {"dual wield that never passes", 1, 0, 7, 1, kAlwaysSkill, kNever, true, true},
+        {"double attack that never passes", 1, 0, 4, 6, kNever, kAlwaysSkill, false, false},
+        {"rolls at even odds", 10, 0, 3, 2, kHalf, kHalf, true, false},
+        // Past 3.6 days the summed clock falls behind and a tick comes twice.
+        {"a fight past the first repeated tick", 5220, 0, 3, 0, -1, -1, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SimulationInput in = Basic(row.minutes, row.seconds, row.rightDelay);
+        in.level = row.doubleAttackSkill == kNever || row.dualWieldSkill == kNever ? 0 : kLevel;
+        in.leftDelay = row.leftDelay;
+        in.doubleAttack = row.doubleAttackSkill >= 0;
+        in.doubleAttackSkill = std::max(row.doubleAttackSkill, 0);
+        in.dualWield = row.dualWieldSkill >= 0;
+        in.dualWieldSkill = std::max(row.dualWieldSkill, 0);
+        in.showTime = row.showTime;
+        const std::int64_t bound = MaxLogLines(in);
+        // Rolls at even odds log differently for every seed; the others, the same.
+        const bool evenOdds = row.doubleAttackSkill == kHalf || row.dualWieldSkill == kHalf;
+        for (std::uint32_t seed = 1; seed <= (evenOdds ? 5u : 1u); ++seed) {
+            const auto lines = static_cast<std::int64_t>(RunSimulation(in, seed).log.size());
+            EXPECT_LE(lines, bound) << "seed " << seed;
+            if (row.tight) {
+                EXPECT_EQ(lines, bound) << "seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(SimulationEngineTest, ProgressIsPublishedAndTheResultUnchanged) {
+    SimulationInput in = GoldenInput();
+    in.minutes = 30;
+    std::atomic<bool> cancel{false};
+    std::atomic<std::int64_t> stepsDone{-1};
+    const std::optional<SimulationResult> followed =
+        RunSimulation(in, kGoldenSeed, SimulationProgress{&cancel, &stepsDone});
+    ASSERT_TRUE(followed.has_value());
+    const SimulationResult direct = RunSimulation(in, kGoldenSeed);
+    EXPECT_EQ(Lines(*followed), Lines(direct));
+    EXPECT_EQ(TotalsOf(followed->totals), TotalsOf(direct.totals));
+    EXPECT_EQ(stepsDone.load(), StepCount(in.minutes, in.seconds));
+}
+
+TEST(SimulationEngineTest, CancelStopsTheRunAtItsNextCheck) {
+    // Long enough to run for seconds unless cancelled.
+    const SimulationInput in = OneSwing(3579139, 0);
+    std::atomic<bool> cancel{true};
+    std::atomic<std::int64_t> stepsDone{0};
+    EXPECT_FALSE(RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone}));
+    EXPECT_EQ(stepsDone.load(), kStepsPerProgressCheck);
+
+    // From another thread, while it runs.
+    cancel = false;
+    stepsDone = 0;
+    std::optional<SimulationResult> result;
+    std::thread run([&] {
+        result = RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone});
+    });
+    // A guard, not a measure: a run that never reports must not hang the test.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (stepsDone.load() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    EXPECT_GT(stepsDone.load(), 0);
+    cancel = true;
+    run.join();
+    EXPECT_FALSE(result.has_value());
+    EXPECT_LT(stepsDone.load(), StepCount(in.minutes, in.seconds));
 }
 
 }  // namespace

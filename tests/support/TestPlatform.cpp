@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 const char* IconName(MessageIcon icon) {
     switch (icon) {
@@ -24,6 +26,9 @@ TestPlatform::~TestPlatform() {
     for (const Box& box : m_boxes) {
         ADD_FAILURE() << "message box not expected by the test (" << IconName(box.icon)
                       << "): " << box.text;
+    }
+    for (const ProgressRun& run : m_progressRuns) {
+        ADD_FAILURE() << "progress window not expected by the test: " << run.text;
     }
     SetPlatform(m_previous);
 }
@@ -53,6 +58,19 @@ void TestPlatform::RunModalLoop(CDialog& dialog) {
     }
 }
 
+bool TestPlatform::RunWithProgress(const std::string& text, std::int64_t total,
+                                   const std::function<void(ProgressControl&)>& work) {
+    ProgressControl control(total);
+    control.cancel = progressAnswer == ProgressAnswer::CancelAtOnce;
+    work(control);
+    if (progressAnswer == ProgressAnswer::CancelAsItEnds) {
+        control.cancel = true;
+    }
+    const bool finished = !control.cancel;
+    m_progressRuns.push_back({text, total, control.done.load(), finished});
+    return finished;
+}
+
 bool TestPlatform::OpenUrl(const std::string& url) {
     openedUrls.push_back(url);
     return openUrlResult;
@@ -66,6 +84,10 @@ std::vector<TestPlatform::Box> TestPlatform::TakeMessageBoxes() {
     std::vector<Box> boxes;
     boxes.swap(m_boxes);
     return boxes;
+}
+
+std::vector<TestPlatform::ProgressRun> TestPlatform::TakeProgressRuns() {
+    return std::exchange(m_progressRuns, {});
 }
 
 std::vector<int> TestPlatform::TakeModalRuns() {

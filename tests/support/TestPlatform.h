@@ -9,9 +9,9 @@
 #include "ui/Dialog.h"
 #include "ui/Platform.h"
 
-// The platform for tests: no windows. Message boxes are recorded and must be taken by the
-// test; modal dialogs are answered by a script the test gives per template id. Anything
-// unexpected fails the test with its text instead of waiting for a user.
+// The platform for tests: no windows. Message boxes and progress windows are recorded and
+// must be taken by the test; modal dialogs are answered by a script the test gives per
+// template id. Anything unexpected fails the test with its text instead of waiting for a user.
 class TestPlatform : public Platform {
   public:
     struct Box {
@@ -20,6 +20,19 @@ class TestPlatform : public Platform {
         MessageIcon icon;
     };
     using ModalScript = std::function<void(CDialog&)>;
+    // A long piece of work run behind the progress window, as the test saw it end.
+    struct ProgressRun {
+        std::string text;
+        std::int64_t total;
+        std::int64_t done;  // the units the work reported done at its end
+        bool finished;      // what RunWithProgress answered
+    };
+    // What the user does with the progress window.
+    enum class ProgressAnswer {
+        Wait,            // lets the work run to its end
+        CancelAtOnce,    // presses Cancel as the window appears: the work sees it at its first look
+        CancelAsItEnds,  // presses Cancel just as the work ends, too late to stop it
+    };
 
     TestPlatform();
     ~TestPlatform() override;
@@ -33,6 +46,9 @@ class TestPlatform : public Platform {
     void RunModalLoop(CDialog& dialog) override;
     bool OpenUrl(const std::string& url) override;
     std::int64_t CalendarTimeSeconds() const override { return now; }
+    // Runs the work here and now, and notes the window it would have shown.
+    bool RunWithProgress(const std::string& text, std::int64_t total,
+                         const std::function<void(ProgressControl&)>& work) override;
 
     // Runs when a modal dialog on this template opens; it must end the dialog.
     void WhenModal(int templateId, ModalScript script);
@@ -41,6 +57,9 @@ class TestPlatform : public Platform {
     // The boxes shown since the last call, oldest first.
     std::vector<Box> TakeMessageBoxes();
     std::vector<int> TakeModalRuns();
+    // The progress windows shown since the last call, oldest first.
+    std::vector<ProgressRun> TakeProgressRuns();
+    ProgressAnswer progressAnswer = ProgressAnswer::Wait;
 
     std::vector<std::string> openedUrls;
     bool openUrlResult = false;
@@ -51,6 +70,7 @@ class TestPlatform : public Platform {
   private:
     std::vector<Box> m_boxes;
     std::vector<int> m_modalRuns;
+    std::vector<ProgressRun> m_progressRuns;
     std::map<int, ModalScript> m_scripts;
     Platform* m_previous;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/TestPlatform.h"
@@ -85,7 +87,7 @@ const DialogTemplate& KitTemplate() {
             {kAnyText, K::Edit, "", kTabStop, 5, 25, 40, 14},
             {IDC_STATIC, K::Static, "Label", kNoStyle, 50, 5, 40, 8},
             {kBuddy, K::Static, "", kNoStyle, 5, 45, 40, 14},
-            {kSpin, K::Spin, "", kNoStyle, 45, 45, 10, 14},
+            {kSpin, K::Spin, "", kTabStop, 45, 45, 10, 14},
             {kTick, K::CheckBox, "Tick", kTabStop | kAutoCheck, 5, 65, 40, 10},
             {kFirstDefault, K::PushButton, "First", kTabStop | kDefaultButton, 5, 80, 40, 14},
             {kCombo, K::DropDownList, "", kTabStop | kSorted, 5, 100, 60, 80},
@@ -111,6 +113,8 @@ class KitDialog : public CDialog {
     CListBox m_logList;
     std::vector<std::string> log;
     LRESULT spinAnswer = 0;
+    // Runs for every message after it is logged, as a handler would.
+    std::function<void(const Message&)> onMessage;
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -134,6 +138,9 @@ class KitDialog : public CDialog {
             *message.result = spinAnswer;
         }
         log.push_back(entry);
+        if (onMessage) {
+            onMessage(message);
+        }
         return message.id != IDOK && message.id != IDCANCEL;
     }
 
@@ -213,7 +220,7 @@ TEST_F(DialogKitTest, EscapeCancelsAndOkReadsFirst) {
 }
 
 TEST_F(DialogKitTest, DigitsOnlyEditRefusesTypedKeysButTakesPastes) {
-    dlg.TypeText(kDigits, "1a2-3 ");
+    dlg.TypeText(kDigits, "1a2-3 \u00e9\u0663");  // an accented letter, an Arabic-Indic three
     EXPECT_EQ(dlg.GetDlgItemText(kDigits), "123");
     dlg.PasteText(kDigits, "-5");
     EXPECT_EQ(dlg.GetDlgItemText(kDigits), "-5");
@@ -266,6 +273,101 @@ TEST_F(DialogKitTest, SpinAsksBeforeItMovesAndWritesItsBuddy) {
                               "spin:deltapos pos=3 delta=1"}));
 }
 
+TEST_F(DialogKitTest, NavigationKeysStepTheFocusedSpinWithOneRequestEach) {
+    constexpr int kLow = 1;
+    constexpr int kHigh = 50;
+    dlg.m_spin.SetRange(kLow, kHigh);
+    struct Row {
+        std::string_view name;
+        int from;
+        NavigationKey key;
+        int delta;  // the one change request the key sends
+        int to;
+    };
+    const Row rows[] = {
+        {"up", 25, NavigationKey::Up, +1, 26},
+        {"down", 25, NavigationKey::Down, -1, 24},
+        {"page up", 25, NavigationKey::PageUp, +5, 30},
+        {"page down", 25, NavigationKey::PageDown, -5, 20},
+        {"page up lands on the top", 48, NavigationKey::PageUp, +2, kHigh},
+        {"page down lands on the bottom", 3, NavigationKey::PageDown, -2, kLow},
+        {"home", 25, NavigationKey::Home, kLow - 25, kLow},
+        {"end", 25, NavigationKey::End, kHigh - 25, kHigh},
+        // At an end every key asks as the arrow there does: one step beyond.
+        {"up at the top", kHigh, NavigationKey::Up, +1, kHigh},
+        {"page up at the top", kHigh, NavigationKey::PageUp, +1, kHigh},
+        {"end at the top", kHigh, NavigationKey::End, +1, kHigh},
+        {"home at the bottom", kLow, NavigationKey::Home, -1, kLow},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.m_spin.SetPos(row.from);
+        dlg.MoveFocus(kSpin);
+        TakeLog();
+        EXPECT_TRUE(dlg.PressKey(row.key));
+        EXPECT_EQ(TakeLog(), Log{"spin:deltapos pos=" + std::to_string(row.from) +
+                                 " delta=" + std::to_string(row.delta)});
+        EXPECT_EQ(dlg.m_spin.GetPos(), row.to);
+        EXPECT_EQ(dlg.GetDlgItemText(kBuddy), std::to_string(row.to));
+    }
+
+    dlg.spinAnswer = 1;  // the owner refuses: the spin stays
+    EXPECT_TRUE(dlg.PressKey(NavigationKey::Down));
+    EXPECT_EQ(dlg.m_spin.GetPos(), kLow);
+
+    // The keys belong to the spin only while it has the focus.
+    dlg.spinAnswer = 0;
+    dlg.MoveFocus(kAnyText);
+    TakeLog();
+    EXPECT_FALSE(dlg.PressKey(NavigationKey::Up));
+    EXPECT_EQ(dlg.m_spin.GetPos(), kLow);
+    EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(DialogKitTest, LosingTheActivationTakesTheKeyboardFromTheFocusOnce) {
+    dlg.MoveFocus(kAnyText);
+    TakeLog();
+    dlg.WindowDeactivated();
+    dlg.WindowDeactivated();  // still inactive: the edit has lost nothing more
+    EXPECT_EQ(TakeLog(), Log{"anyText:killfocus"});
+    EXPECT_FALSE(dlg.IsWindowActive());
+    EXPECT_EQ(dlg.FocusId(), kAnyText);  // it is still the control the keyboard comes back to
+
+    // Nobody holds the keyboard while the window is inactive, so a focus move is silent;
+    // the new focus control gets it when the window is activated again.
+    dlg.GotoDlgCtrl(kDigits);
+    EXPECT_EQ(TakeLog(), Log{});
+    dlg.WindowActivated();
+    dlg.WindowActivated();
+    EXPECT_EQ(TakeLog(), Log{"digits:setfocus"});
+    dlg.WindowDeactivated();
+    EXPECT_EQ(TakeLog(), Log{"digits:killfocus"});
+    dlg.WindowActivated();
+
+    // A control that is not an edit loses the keyboard without a word.
+    dlg.MoveFocus(kTick);
+    TakeLog();
+    dlg.WindowDeactivated();
+    EXPECT_EQ(TakeLog(), Log{});
+    dlg.WindowActivated();
+}
+
+TEST_F(DialogKitTest, AKillFocusHandlerThatOpensAWindowLeavesTheNewFocusWaiting) {
+    dlg.MoveFocus(kAnyText);
+    // The handler's message box takes the activation, and gives it back when it closes.
+    dlg.onMessage = [&](const Message& message) {
+        if (message.id == kAnyText && message.code == Notification::KillFocus) {
+            dlg.WindowDeactivated();
+        }
+    };
+    TakeLog();
+    dlg.MoveFocus(kDigits);
+    EXPECT_FALSE(dlg.IsWindowActive());
+    EXPECT_EQ(TakeLog(), Log{"anyText:killfocus"});
+    dlg.WindowActivated();
+    EXPECT_EQ(TakeLog(), Log{"digits:setfocus"});
+}
+
 TEST_F(DialogKitTest, ListBoxesSelectNotifyAndScrollWithinTheirLength) {
     constexpr int kRows = 30;
     constexpr int kVisibleRows = 10;  // what 83 dialog units show
@@ -309,8 +411,9 @@ TEST_F(DialogKitTest, TabVisitsEnabledTabStopsInTemplateOrderAndSelectsEditText)
     dlg.PasteText(kAnyText, "42");
     dlg.MoveFocus(kDigits);
     // Once round the enabled tab stops, in template order.
-    const std::vector<int> round = {kAnyText,     kFirstDefault, kCombo, kList,
-                                    kLastDefault, IDOK,          kDigits};
+    // A spin is one when its template says so.
+    const std::vector<int> round = {kAnyText, kSpin,        kFirstDefault, kCombo,
+                                    kList,    kLastDefault, IDOK,          kDigits};
     std::vector<int> visited;
     for (std::size_t i = 0; i < round.size(); ++i) {
         dlg.PressTab();
@@ -319,6 +422,8 @@ TEST_F(DialogKitTest, TabVisitsEnabledTabStopsInTemplateOrderAndSelectsEditText)
     EXPECT_EQ(visited, round);
     dlg.PressTab(true);
     dlg.PressTab(true);
+    EXPECT_EQ(dlg.FocusId(), kLastDefault);
+    dlg.MoveFocus(IDC_STATIC);  // a label never takes it
     EXPECT_EQ(dlg.FocusId(), kLastDefault);
     dlg.MoveFocus(kDigits);
     dlg.PressTab();
@@ -447,15 +552,24 @@ TEST_F(DialogKitTest, OwnedPopupsGoBeforeTheirOwnerAndAreFreedOnce) {
 TEST_F(DialogKitTest, ModalRunReturnsTheEndCodeAndBlocksItsOwner) {
     constexpr int kEndCode = 42;
     bool ownerTookInput = true;
+    bool modalWhileRunning = false;
     platform.WhenModal(kKitTemplateId, [&](CDialog& modal) {
+        modalWhileRunning = modal.IsModal();
         dlg.Click(kTick);
         ownerTookInput = dlg.FindControl(kTick)->check != kClear;
+        // The modal dialog took the activation from its owner, whose focus edit lost the
+        // keyboard even though the owner takes no input now.
+        dlg.WindowDeactivated();
         modal.Click(kFirstDefault);
         modal.EndDialog(kEndCode);
     });
     KitDialog modal(&dlg);
     EXPECT_EQ(modal.DoModal(), kEndCode);
+    EXPECT_TRUE(modalWhileRunning);
+    EXPECT_FALSE(modal.IsModal());
+    EXPECT_FALSE(dlg.IsModal());
     EXPECT_FALSE(ownerTookInput);
+    EXPECT_EQ(TakeLog(), Log{"digits:killfocus"});
     EXPECT_FALSE(modal.HasWindow());
     EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{kKitTemplateId});
 }

@@ -50,12 +50,6 @@ class ControlAdapter {
     // user's input on this very control caused the change.
     virtual void Show(QtDialogView& view, int index, bool fromUserInput) const = 0;
 
-    // A key that the focused widget left unused, offered to each control in template order;
-    // true when this control used it.
-    virtual bool TakeWindowKey(QtDialogView& /*view*/, int /*index*/, int /*key*/) const {
-        return false;
-    }
-
     // The view goes before its widgets, which are deleted once the current event is handled:
     // a widget that reads the kit lets go of it here.
     virtual void Release(QWidget& /*widget*/) const {}

@@ -1,8 +1,10 @@
 #include "ui/qt/ControlCaptions.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <algorithm>
-#include <climits>
+
+#include "ui/qt/SpinButtons.h"
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -34,37 +36,42 @@ bool IsLabelStatic(const Control& c) {
            !c.Has(kRaisedFrame);
 }
 
-// The label nearest above the control (sharing some of its columns) or to its left (sharing
-// some of its lines). The templates list captions after the controls, so their position, not
-// their order, tells which caption belongs to which field.
-int FindLabel(const std::vector<Control>& controls, int index) {
-    const Control& c = controls[index];
-    // A spin shares its buddy's label.
-    if (c.buddyIndex >= 0) {
-        return FindLabel(controls, c.buddyIndex);
+QString AccessibleNameOf(const Control& c) {
+    return ToQt(c.tmpl->accessibleName);
+}
+
+namespace {
+
+// Qt reports a change of a name or description to screen readers each time one is set, and
+// the view sets them on every change of the control.
+void SetName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
     }
-    const ControlTemplate& t = *c.tmpl;
-    int best = -1;
-    int bestGap = INT_MAX;
-    for (std::size_t j = 0; j < controls.size(); ++j) {
-        if (static_cast<int>(j) == index || !IsLabelStatic(controls[j])) {
-            continue;
-        }
-        const ControlTemplate& l = *controls[j].tmpl;
-        const bool sharesColumns = l.x < t.x + t.w && t.x < l.x + l.w;
-        const bool sharesLines = l.y < t.y + t.h && t.y < l.y + l.h;
-        int gap = INT_MAX;
-        if (sharesColumns && l.y + l.h <= t.y) {
-            gap = t.y - (l.y + l.h);
-        } else if (sharesLines && l.x + l.w <= t.x) {
-            gap = t.x - (l.x + l.w);
-        }
-        if (gap < bestGap) {
-            bestGap = gap;
-            best = static_cast<int>(j);
+}
+
+void SetDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
+}  // namespace
+
+void NameForScreenReaders(QWidget& widget, const Control& c) {
+    const QString name = AccessibleNameOf(c);
+    SetName(widget, name);
+    if (c.kind == ControlKind::Spin) {
+        if (auto* spin = qobject_cast<SpinButtons*>(&widget)) {
+            SetName(*spin->UpButton(), name + QStringLiteral(" up"));
+            SetName(*spin->DownButton(), name + QStringLiteral(" down"));
         }
     }
-    return best;
+    // Qt reads a label's text to a screen reader only while the label has no name of its
+    // own, so a named static, which shows a value, hands its text on as its description.
+    if (c.kind == ControlKind::Static && !name.isEmpty()) {
+        SetDescription(widget, CaptionOf(c));
+    }
 }
 
 Qt::Alignment StaticAlignment(const Control& c) {

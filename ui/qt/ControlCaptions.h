@@ -4,14 +4,14 @@
 #include <QString>
 #include <Qt>
 #include <string>
-#include <vector>
 
 #include "ui/Control.h"
 
 class QLabel;
+class QWidget;
 
-// How the controls' texts become captions, labels and accessible names in Qt, and where a
-// static's text sits in its rectangle.
+// How the controls' texts become captions and labels in Qt, how the controls are named for
+// screen readers, and where a static's text sits in its rectangle.
 
 QString ToQt(const std::string& text);
 
@@ -25,9 +25,14 @@ QString CaptionOf(const Control& c);
 // display, not a caption.
 bool IsLabelStatic(const Control& c);
 
-// The index of the label beside the control at `index`, or -1: for a control with no
-// caption of its own (ControlAdapter::NamedByLabel), the label that names it.
-int FindLabel(const std::vector<Control>& controls, int index);
+// The control's name for screen readers, as its template gives it; empty for a label or a
+// group box, which Qt names by its own text.
+QString AccessibleNameOf(const Control& c);
+
+// Gives the control's widget its name for screen readers from the template, and a spin's
+// arrows the spin's name with " up" and " down". A named static shows a value: its text
+// becomes its description. Called whenever the control changes.
+void NameForScreenReaders(QWidget& widget, const Control& c);
 
 Qt::Alignment StaticAlignment(const Control& c);
 

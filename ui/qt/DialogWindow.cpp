@@ -1,25 +1,33 @@
 #include "ui/qt/DialogWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <optional>
 
+#include "ui/Dialog.h"
 #include "ui/qt/QtDialogView.h"
 
 namespace {
 
-bool IsRefusedByDigitsOnly(const QKeyEvent& key) {
-    // Shortcuts such as Ctrl+V (paste) and Alt mnemonics are not typing.
-    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-        return false;
+// The keys that move within a control; the kit decides what they do on its focus control.
+std::optional<NavigationKey> NavigationKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return NavigationKey::Up;
+        case Qt::Key_Down:
+            return NavigationKey::Down;
+        case Qt::Key_PageUp:
+            return NavigationKey::PageUp;
+        case Qt::Key_PageDown:
+            return NavigationKey::PageDown;
+        case Qt::Key_Home:
+            return NavigationKey::Home;
+        case Qt::Key_End:
+            return NavigationKey::End;
+        default:
+            return std::nullopt;
     }
-    for (const QChar ch : key.text()) {
-        if (ch.isPrint() && (ch < u'0' || ch > u'9')) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -27,13 +35,14 @@ bool IsRefusedByDigitsOnly(const QKeyEvent& key) {
 DialogWindow::DialogWindow(QtDialogView* view, QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags), m_view(view) {}
 
-bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        IsRefusedByDigitsOnly(*static_cast<QKeyEvent*>(event))) {
-        QApplication::beep();
-        return true;
+bool DialogWindow::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    // A focus-loss handler may run a message box from here; Qt has done its own part first.
+    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && m_view != nullptr) {
+        m_view->ActivationChanged();
     }
-    return QWidget::eventFilter(watched, event);
+    return handled;
 }
 
 bool DialogWindow::focusNextPrevChild(bool next) {
@@ -71,7 +80,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
                 m_view->PressHelp();
                 return;
             default:
-                if (m_view->PressUnusedKey(event->key())) {
+                if (const auto key = NavigationKeyOf(event->key()); key && m_view->PressKey(*key)) {
                     return;
                 }
                 break;

@@ -63,12 +63,18 @@ class ListBox : public ControlAdapter {
         list->setVerticalScrollBarPolicy(c.Has(kAlwaysShowScroll) ? Qt::ScrollBarAlwaysOn
                                          : c.Has(kVerticalScroll) ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOff);
-        list->setGeometry(units.Rect(t.x, t.y, t.w, t.h));
+        // Whole rows only: the list is as high as its frame and the rows the kit counts it
+        // showing, so no row is ever cut at its top or bottom edge, however it is scrolled.
+        const QRect rect = units.Rect(t.x, t.y, t.w, t.h);
+        list->setGeometry(rect);
+        const int frame = list->height() - list->contentsRect().height();
+        list->setGeometry(rect.x(), rect.y(), rect.width(), frame + c.VisibleRows() * units.Y(8));
         return list;
     }
 
     void Connect(QtDialogView& view, int index) const override {
-        const int id = view.Dialog().ControlAt(index).id;
+        const Control& c = view.Dialog().ControlAt(index);
+        const int id = c.id;
         auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
         // Moving the current row, with the mouse or with the keys, clicks that row.
         QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, &view,
@@ -83,6 +89,13 @@ class ListBox : public ControlAdapter {
                              view.Forward(index,
                                           [&] { view.Dialog().DoubleClickRow(id, row.row()); });
                          });
+        // A scroll bar that is always shown is disabled while all rows fit.
+        if (c.Has(kAlwaysShowScroll)) {
+            QScrollBar* bar = list->verticalScrollBar();
+            bar->setEnabled(false);
+            QObject::connect(bar, &QScrollBar::rangeChanged, bar,
+                             [bar](int min, int max) { bar->setEnabled(max > min); });
+        }
         // The user's scrolling is what the list's top index reports from then on.
         QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, &view,
                          [&view, id](int top) {

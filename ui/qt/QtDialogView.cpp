@@ -103,14 +103,6 @@ void QtDialogView::CreateControls() {
         m_items[i].adapter->Attach(*this, i);
     }
     for (int i = 0; i < count; ++i) {
-        if (m_items[i].adapter->NamedByLabel(controls[i])) {
-            m_items[i].label = FindLabel(controls, i);
-            if (m_items[i].label >= 0) {
-                m_items[m_items[i].label].names.push_back(i);
-            }
-        }
-    }
-    for (int i = 0; i < count; ++i) {
         m_items[i].adapter->Connect(*this, i);
     }
     for (int i = 0; i < count; ++i) {
@@ -139,22 +131,11 @@ void QtDialogView::SyncControl(int index, bool fromUserInput) {
     item.widget->setEnabled(m_dialog.ControlAt(index).enabled);
     item.adapter->Show(*this, index, fromUserInput);
     SyncAccessibleName(index);
-    // A label's text is the name of the controls it labels.
-    for (int named : item.names) {
-        SyncAccessibleName(named);
-    }
 }
 
 void QtDialogView::SyncAccessibleName(int index) {
-    const std::vector<Control>& controls = m_dialog.Controls();
-    const Item& item = m_items[index];
-    QString name;
-    if (!item.adapter->NamedByLabel(controls[index])) {
-        name = CaptionOf(controls[index]);
-    } else if (item.label >= 0) {
-        name = CaptionOf(controls[item.label]);
-    }
-    item.widget->setAccessibleName(name);
+    // The template names each control; a value display's text changes with the control.
+    NameForScreenReaders(*m_items[index].widget, m_dialog.ControlAt(index));
 }
 
 void QtDialogView::FocusChanged(int index) {
@@ -187,6 +168,11 @@ void QtDialogView::Show(bool visible) {
     if (!m_placed) {
         Place();
         m_placed = true;
+    }
+    // Qt takes a window's modality when it is shown: a modal run's window is modal to its
+    // owner, and only to it, from its first appearance, never shown, hidden and shown again.
+    if (m_dialog.IsModal() && m_window->parentWidget() != nullptr) {
+        m_window->setWindowModality(Qt::WindowModal);
     }
     m_window->show();
     Activate();
@@ -234,23 +220,9 @@ void QtDialogView::StartSystemMove() {
 }
 
 void QtDialogView::BeginModal(QEventLoop* loop) {
+    // The window is already modal (Show made it so), and to its owner only: the owner
+    // waits, a modeless window beside it stays usable.
     m_modalLoop = loop;
-    // Modal to its owner only: the owner waits, a modeless window beside it stays usable.
-    if (m_window->parentWidget() == nullptr || m_window->windowModality() == Qt::WindowModal) {
-        return;
-    }
-    // Qt takes a window's modality when it is shown, and the kit shows a dialog before it
-    // asks for the modal run.
-    Updating updating(*this);
-    const bool visible = m_window->isVisible();
-    if (visible) {
-        m_window->hide();
-    }
-    m_window->setWindowModality(Qt::WindowModal);
-    if (visible) {
-        m_window->show();
-        Activate();
-    }
 }
 
 void QtDialogView::EndModal() {

@@ -10,6 +10,7 @@
 #include "ui/qt/DialogUnits.h"
 
 class CDialog;
+enum class NavigationKey;
 class ControlAdapter;
 class DialogWindow;
 class QEventLoop;
@@ -60,8 +61,8 @@ class QtDialogView : public QObject, public DialogView {
     void ModalEnded() override;
     void StartSystemMove() override;
 
-    // The platform's modal loop for this dialog: the window becomes modal to its owner, and
-    // ModalEnded (or the window's end) quits the loop.
+    // The platform's modal loop for this dialog, whose window Show has made modal to its
+    // owner: ModalEnded (or the window's end) quits the loop.
     void BeginModal(QEventLoop* loop);
     void EndModal();
 
@@ -71,9 +72,12 @@ class QtDialogView : public QObject, public DialogView {
     void PressEscape();
     void PressCloseBox();
     void PressHelp();
-    // A plain key that the focused widget left unused, offered to the controls; false when
-    // none of them used it.
-    bool PressUnusedKey(int key);
+    // A navigation key that the focused widget left unused, handed to the kit; false when
+    // the kit's focus control did not use it either.
+    bool PressKey(NavigationKey key);
+    // The window gained or lost the activation: the kit hears of it once the view is not
+    // copying its state, and only when the window's state differs from the kit's.
+    void ActivationChanged();
     void ShowSystemMenu(const QPoint& globalPos);
     bool IsPassiveWidget(const QWidget* widget) const;
     bool IsUpdatingFromKit() const { return m_updating > 0; }
@@ -83,8 +87,6 @@ class QtDialogView : public QObject, public DialogView {
         const ControlAdapter* adapter = nullptr;
         QWidget* widget = nullptr;
         QRect home;
-        int label = -1;          // index of the static that names this control, or -1
-        std::vector<int> names;  // the controls this one is the label of
     };
 
     void CreateControls();

@@ -74,13 +74,30 @@ void QtDialogView::PressHelp() {
     Forward(-1, [&] { m_dialog.PressHelp(); });
 }
 
-bool QtDialogView::PressUnusedKey(int key) {
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].adapter->TakeWindowKey(*this, static_cast<int>(i), key)) {
-            return true;
-        }
+bool QtDialogView::PressKey(NavigationKey key) {
+    bool used = false;
+    Forward(-1, [&] { used = m_dialog.PressKey(key); });
+    return used;
+}
+
+void QtDialogView::ActivationChanged() {
+    if (m_updating > 0) {
+        // Hiding or showing a window while the view copies the kit's state can move the
+        // activation at once; the kit hears of it when the copying is done.
+        QMetaObject::invokeMethod(this, &QtDialogView::ActivationChanged, Qt::QueuedConnection);
+        return;
     }
-    return false;
+    const bool active = m_window->isActiveWindow();
+    if (active == m_dialog.IsWindowActive()) {
+        return;
+    }
+    Forward(-1, [&] {
+        if (active) {
+            m_dialog.WindowActivated();
+        } else {
+            m_dialog.WindowDeactivated();
+        }
+    });
 }
 
 void QtDialogView::ShowSystemMenu(const QPoint& globalPos) {

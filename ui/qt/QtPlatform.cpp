@@ -8,7 +8,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+#include <exception>
+#include <thread>
 
 #include "ui/Dialog.h"
 #include "ui/qt/QtDialogView.h"
@@ -38,6 +44,23 @@ QWidget* OwnerWindow(const CDialog& dialog) {
     return view != nullptr ? view->Window() : nullptr;
 }
 
+// The window a message box or progress window belongs to: the one in front.
+QWidget* ActiveOwner() {
+    QWidget* owner = QApplication::activeModalWidget();
+    return owner != nullptr ? owner : QApplication::activeWindow();
+}
+
+// Back to the owner once a window of ours is gone, as a window manager would do: without one
+// (a bare X server) the keyboard would otherwise be left with no window at all.
+void GiveKeyboardBack(const QPointer<QWidget>& owner) {
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
+}
+
+// How often the progress window reads the work's count.
+constexpr int kProgressPollMilliseconds = 50;
+
 }  // namespace
 
 std::string QtPlatform::ProgramName() const {
@@ -46,14 +69,14 @@ std::string QtPlatform::ProgramName() const {
 
 void QtPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
                                 MessageIcon icon) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (parent == nullptr) {
-        parent = QApplication::activeWindow();
+    const QPointer<QWidget> owner = ActiveOwner();
+    {
+        QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    GiveKeyboardBack(owner);
 }
 
 std::unique_ptr<DialogView> QtPlatform::CreateView(CDialog& dialog) {
@@ -78,6 +101,92 @@ void QtPlatform::RunModalLoop(CDialog& dialog) {
     if (view != nullptr) {
         view->EndModal();
     }
+}
+
+bool QtPlatform::RunWithProgress(const std::string& text, std::int64_t total,
+                                 const std::function<void(ProgressControl&)>& work) {
+    const QPointer<QWidget> owner = ActiveOwner();
+    ProgressControl control(total);
+    std::exception_ptr failure;
+    {
+        const QString label = QString::fromStdString(text);
+        QProgressDialog dialog(owner);
+        dialog.setWindowTitle(QString::fromStdString(ProgramName()));
+        dialog.setLabelText(label);
+        dialog.setAccessibleName(label);
+        // The dialog's own bar and button: a button set in their place would get a second
+        // Escape shortcut, and two make Escape do nothing.
+        dialog.setCancelButtonText(QStringLiteral("Cancel"));
+        if (auto* cancel = dialog.findChild<QPushButton*>()) {
+            cancel->setAccessibleName(QStringLiteral("Cancel"));
+        }
+        if (auto* bar = dialog.findChild<QProgressBar*>()) {
+            bar->setAccessibleName(QStringLiteral("Per cent done"));
+        }
+        dialog.setRange(0, 100);
+        dialog.setAutoReset(false);
+        dialog.setAutoClose(false);
+        dialog.setMinimumDuration(0);
+        dialog.setValue(0);
+        dialog.setWindowModality(Qt::ApplicationModal);
+
+        QEventLoop loop;
+        std::atomic<bool> workEnded{false};
+        QTimer poll;
+        poll.setInterval(kProgressPollMilliseconds);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (workEnded) {
+                loop.quit();
+            } else {
+                dialog.setValue(control.Percent());
+            }
+        });
+        // Cancel, Escape and the close box; and whatever else closes the window.
+        const auto cancelWork = [&] {
+            control.cancel = true;
+            loop.quit();
+        };
+        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancelWork);
+        QObject::connect(&dialog, &QDialog::rejected, &loop, cancelWork);
+
+        // Only the work runs on the thread; every window stays with this one. The thread is
+        // joined before anything it uses goes, whichever way this block is left.
+        std::thread worker([&] {
+            try {
+                work(control);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            workEnded = true;
+        });
+        struct Join {
+            std::thread& thread;
+            ProgressControl& control;
+            ~Join() {
+                if (thread.joinable()) {
+                    control.cancel = true;
+                    thread.join();
+                }
+            }
+        } join{worker, control};
+
+        dialog.show();
+        dialog.activateWindow();  // the keyboard goes to Cancel, also with no window manager
+        poll.start();
+        // Returns at once, with the work unfinished, when the application is quitting.
+        loop.exec();
+        if (!workEnded) {
+            control.cancel = true;
+        }
+        poll.stop();
+        dialog.hide();
+        worker.join();
+    }
+    GiveKeyboardBack(owner);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return !control.cancel;
 }
 
 bool QtPlatform::OpenUrl(const std::string& url) {

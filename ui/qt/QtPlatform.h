@@ -12,6 +12,10 @@ class QtPlatform : public Platform {
     std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
     void RunModalLoop(CDialog& dialog) override;
     bool OpenUrl(const std::string& url) override;
+    // The work runs on a thread of its own behind a modal progress window over the active
+    // window; Qt's event loop runs meanwhile, so every window keeps drawing.
+    bool RunWithProgress(const std::string& text, std::int64_t total,
+                         const std::function<void(ProgressControl&)>& work) override;
     std::int64_t CalendarTimeSeconds() const override;
     std::string ProgramDirectory() const override;
     // Where an installation keeps weapons.dat: a setting of the build.

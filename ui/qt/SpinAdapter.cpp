@@ -6,7 +6,8 @@
 #include "ui/qt/SpinButtons.h"
 
 // A spin: two arrows whose steps are the kit's StepSpin. Its position shows in its buddy,
-// which the kit writes, so there is nothing of the kit's to show on the spin itself.
+// which the kit writes, so there is nothing of the kit's to show on the spin itself. Its keys
+// are the kit's too: the window hands them to CDialog::PressKey.
 
 namespace {
 
@@ -20,6 +21,12 @@ class Spin : public ControlAdapter {
     }
 
     void Attach(QtDialogView& view, int index) const override {
+        // A spin that is a tab stop takes the focus from the keyboard only: a click on an
+        // arrow steps it and leaves the focus where the user is working.
+        QWidget* spin = view.ControlWidget(index);
+        if (spin->focusPolicy() != Qt::NoFocus) {
+            spin->setFocusPolicy(Qt::TabFocus);
+        }
         // The spin sits against its buddy's right edge, inside the buddy's rectangle, and the
         // buddy gives up that width; where the template puts the spin it would cover the
         // start of the next label.
@@ -43,23 +50,6 @@ class Spin : public ControlAdapter {
     }
 
     void Show(QtDialogView&, int, bool) const override {}
-
-    // Up and Down step the spin while it or its buddy has the focus.
-    bool TakeWindowKey(QtDialogView& view, int index, int key) const override {
-        if (key != Qt::Key_Up && key != Qt::Key_Down) {
-            return false;
-        }
-        const CDialog& dialog = view.Dialog();
-        const int focusId = dialog.FocusId();
-        const int focus = focusId == 0 ? -1 : dialog.IndexOf(focusId);
-        if (focus < 0 || (focus != index && focus != dialog.ControlAt(index).buddyIndex)) {
-            return false;
-        }
-        const int id = dialog.ControlAt(index).id;
-        const int delta = key == Qt::Key_Up ? +1 : -1;
-        view.Forward(index, [&] { view.Dialog().StepSpin(id, delta); });
-        return true;
-    }
 
     bool NamedByLabel(const Control&) const override { return true; }
 

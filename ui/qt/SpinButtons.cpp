@@ -1,9 +1,13 @@
 #include "ui/qt/SpinButtons.h"
 
-#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
+
+// The arrows leave this much of the spin's edge free for its focus frame.
+constexpr int kFocusMargin = 1;
 
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
@@ -25,15 +29,24 @@ SpinButtons::SpinButtons(QWidget* parent)
 }
 
 void SpinButtons::resizeEvent(QResizeEvent*) {
-    const int upHeight = height() / 2;
-    m_up->setGeometry(0, 0, width(), upHeight);
-    m_down->setGeometry(0, upHeight, width(), height() - upHeight);
+    const QRect arrows =
+        rect().marginsRemoved(QMargins(kFocusMargin, kFocusMargin, kFocusMargin, kFocusMargin));
+    const int upHeight = arrows.height() / 2;
+    m_up->setGeometry(arrows.left(), arrows.top(), arrows.width(), upHeight);
+    m_down->setGeometry(arrows.left(), arrows.top() + upHeight, arrows.width(),
+                        arrows.height() - upHeight);
 }
 
-void SpinButtons::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        emit stepped(event->key() == Qt::Key_Up ? +1 : -1);
+void SpinButtons::paintEvent(QPaintEvent*) {
+    // Qt repaints a widget that gains or loses the focus, so the frame comes and goes.
+    if (!hasFocus()) {
         return;
     }
-    QWidget::keyPressEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Only the keyboard gives a spin the focus, so the frame always shows.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -4,8 +4,11 @@
 
 class QToolButton;
 
-// A spin: two arrow buttons stacked in the control's rectangle and nothing else. Its position shows
-// in its buddy, which the kit writes, so the widget holds no number of its own.
+// A spin: two arrow buttons stacked in the control's rectangle and nothing else. Its position
+// shows in its buddy, which the kit writes, so the widget holds no number of its own. As a tab
+// stop it takes the focus from the keyboard (a click on an arrow leaves the focus where the
+// user is working) and shows it with a focus frame around the arrows; its keys reach the kit
+// through the dialog's window.
 class SpinButtons : public QWidget {
     Q_OBJECT
   public:
@@ -20,8 +23,7 @@ class SpinButtons : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Up and Down step it as its arrows do.
-    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QToolButton* m_up;
