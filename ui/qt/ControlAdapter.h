@@ -54,10 +54,6 @@ class ControlAdapter {
     // a widget that reads the kit lets go of it here.
     virtual void Release(QWidget& /*widget*/) const {}
 
-    // True when the control has no caption of its own and a label beside it names it for
-    // screen readers.
-    virtual bool NamedByLabel(const Control& /*c*/) const { return false; }
-
     // What the widget shows now; the GUI tests compare it with the kit.
     virtual ShownState Shown(const Control& c, const QWidget& widget) const = 0;
 };

@@ -54,8 +54,6 @@ class DropDownList : public ControlAdapter {
         combo->setCurrentIndex(c.curSel);  // -1: no entry chosen yet
     }
 
-    bool NamedByLabel(const Control&) const override { return true; }
-
     ShownState Shown(const Control&, const QWidget& widget) const override {
         const auto& combo = static_cast<const QComboBox&>(widget);
         std::vector<std::string> rows;

@@ -142,8 +142,6 @@ class Edit : public ControlAdapter {
         }
     }
 
-    bool NamedByLabel(const Control&) const override { return true; }
-
     ShownState Shown(const Control&, const QWidget& widget) const override {
         return {.text = static_cast<const QLineEdit&>(widget).text().toStdString()};
     }

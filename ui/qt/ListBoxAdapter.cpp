@@ -121,8 +121,6 @@ class ListBox : public ControlAdapter {
         static_cast<ListBoxView&>(widget).Model()->Detach();  // the kit's rows go with the view
     }
 
-    bool NamedByLabel(const Control&) const override { return true; }
-
     ShownState Shown(const Control& c, const QWidget& widget) const override {
         const auto& list = static_cast<const ListBoxView&>(widget);
         ShownState shown{.rowCount = list.model()->rowCount()};

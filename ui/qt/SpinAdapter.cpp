@@ -51,8 +51,6 @@ class Spin : public ControlAdapter {
 
     void Show(QtDialogView&, int, bool) const override {}
 
-    bool NamedByLabel(const Control&) const override { return true; }
-
     ShownState Shown(const Control&, const QWidget&) const override { return {}; }
 };
 

@@ -96,8 +96,6 @@ class Static : public ControlAdapter {
         }
     }
 
-    bool NamedByLabel(const Control& c) const override { return !IsLabelStatic(c); }
-
     ShownState Shown(const Control&, const QWidget& widget) const override {
         return {.text = static_cast<const QLabel&>(widget).text().toStdString()};
     }
