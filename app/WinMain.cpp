@@ -1,0 +1,18 @@
+// Morvane on Windows: the native platform and the application.
+#include "ui/win32/WindowsApi.h"
+// The API first: see WindowsApi.h.
+#include "app/MorvaneApp.h"
+#include "ui/Platform.h"
+#include "ui/win32/Win32Platform.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&classes);
+
+    Win32Platform platform;
+    SetPlatform(&platform);
+    theApp.InitInstance();
+    SetPlatform(nullptr);
+    return 0;
+}

@@ -1,0 +1,29 @@
+// A group box: a native frame with a caption, behind the controls it groups.
+#include "ui/win32/ControlAdapter.h"
+// The adapter's header first: it includes the API as WindowsApi.h requires.
+#include "ui/Dialog.h"
+#include "ui/win32/Win32DialogView.h"
+
+namespace {
+
+class GroupBox : public ControlAdapter {
+  public:
+    NativeClass Class(const Control&) const override {
+        return {kButtonAtom, nullptr, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0};
+    }
+
+    void Show(Win32DialogView& view, int index, bool) const override {
+        SetWindowTextIfChanged(view.ControlWindow(index), view.Dialog().ControlAt(index).text);
+    }
+
+    ShownState Shown(const Control&, HWND window) const override {
+        return {.text = WindowTextOf(window)};
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& GroupBoxAdapter() {
+    static const GroupBox adapter;
+    return adapter;
+}

@@ -1,0 +1,10 @@
+#include "ui/win32/ResourceIcon.h"
+
+WinHICON LoadResourceIcon(int id, bool big) {
+    if (id <= 0) {
+        return nullptr;
+    }
+    const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
+    return static_cast<WinHICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                            IMAGE_ICON, size, size, LR_SHARED));
+}

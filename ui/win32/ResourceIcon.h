@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/win32/WindowsApi.h"
+
+// The program's icon resource `id` at the system's size for big (title bar, Alt+Tab) or
+// small (caption, task bar) icons; null when the program has no such resource. The handle is
+// shared and never freed.
+WinHICON LoadResourceIcon(int id, bool big);
+
+// The program's icon: the main window's, the About box's picture.
+constexpr int kApplicationIcon = 128;

@@ -1,0 +1,280 @@
+#include "ui/win32/Win32DialogView.h"
+
+#include "ui/Dialog.h"
+#include "ui/win32/ControlAdapter.h"
+#include "ui/win32/NativeTemplate.h"
+#include "ui/win32/ResourceIcon.h"
+#include "ui/win32/Utf16.h"
+#include "ui/win32/ViewMessages.h"
+
+namespace {
+
+// The native dialog of a kit template: its frame from the template's style, its controls
+// from their adapters.
+NativeDialog NativeDialogOf(const CDialog& dialog) {
+    const DialogTemplate& t = dialog.Template();
+    NativeDialog native;
+    native.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK;
+    if ((t.style & kDialogCentered) != 0) {
+        native.style |= DS_CENTER;
+    }
+    if ((t.style & kDialogAppWindow) != 0) {
+        native.style |= WS_MINIMIZEBOX;
+        native.exStyle |= WS_EX_APPWINDOW;
+    }
+    if ((t.style & kDialogToolCaption) != 0) {
+        native.exStyle |= WS_EX_TOOLWINDOW;
+    }
+    native.x = t.x;
+    native.y = t.y;
+    native.w = t.w;
+    native.h = t.h;
+    native.caption = Widen(dialog.GetWindowText());
+    native.fontFace = Widen(t.fontFace);
+    native.fontPoints = t.fontPoints;
+    for (const Control& c : dialog.Controls()) {
+        const ControlAdapter& adapter = AdapterFor(c.kind);
+        const ControlTemplate& ct = *c.tmpl;
+        native.items.push_back(
+            {adapter.Class(c), adapter.TemplateText(c), ct.x, ct.y, ct.w, ct.h, c.id});
+    }
+    return native;
+}
+
+}  // namespace
+
+Win32DialogView::Win32DialogView(CDialog& dialog, HWND owner)
+    : m_dialog(dialog), m_owner(owner), m_items(dialog.Controls().size()) {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i].adapter = &AdapterFor(dialog.Controls()[i].kind);
+    }
+    const std::vector<DWORD> bytes = BuildNativeTemplate(NativeDialogOf(dialog));
+    // WM_INITDIALOG arrives before this returns and sets m_window (InitWindow).
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                               reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+}
+
+Win32DialogView::~Win32DialogView() {
+    *m_alive = false;
+    ReleaseOwner();
+    if (m_window == nullptr) {
+        return;
+    }
+    // From here the window hears nothing more from its view: what it reports while it is
+    // destroyed (losing the focus and the activation) is not the user's input.
+    RemovePropW(m_window, kViewProperty);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].window != nullptr) {
+            RemoveWindowSubclass(m_items[i].window, ControlProc, i);
+        }
+    }
+    DestroyWindow(m_window);
+}
+
+Win32DialogView* Win32DialogView::FromWindow(HWND window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    return static_cast<Win32DialogView*>(GetPropW(window, kViewProperty));
+}
+
+void Win32DialogView::InitWindow(HWND window) {
+    m_window = window;
+    SetPropW(window, kViewProperty, this);
+    // The dialog makes its controls in template order, which is the order of its children.
+    HWND child = GetWindow(window, GW_CHILD);
+    for (std::size_t i = 0; i < m_items.size() && child != nullptr; ++i) {
+        m_items[i].window = child;
+        SetWindowSubclass(child, ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    Updating updating(*this);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].window != nullptr) {
+            m_items[i].adapter->Attach(*this, static_cast<int>(i));
+        }
+    }
+    if (m_dialog.DefaultButtonId() != 0) {
+        SendMessageW(window, DM_SETDEFID, static_cast<WPARAM>(m_dialog.DefaultButtonId()), 0);
+    }
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        SyncControl(static_cast<int>(i), false);
+    }
+    IconChanged();
+}
+
+int Win32DialogView::IndexOfWindow(HWND window) const {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].window == window) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int Win32DialogView::PixelsX(int units) const {
+    RECT r{0, 0, units, 0};
+    MapDialogRect(m_window, &r);
+    return r.right;
+}
+
+int Win32DialogView::PixelsY(int units) const {
+    RECT r{0, 0, 0, units};
+    MapDialogRect(m_window, &r);
+    return r.bottom;
+}
+
+void Win32DialogView::Forward(int index, const std::function<void()>& action) {
+    if (m_updating > 0) {
+        return;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    const int previous = m_forwarding;
+    m_forwarding = index;
+    action();
+    if (!*alive) {
+        return;  // the action closed the window
+    }
+    m_forwarding = previous;
+    if (index >= 0 && m_dialog.HasWindow()) {
+        SyncControl(index, true);
+    }
+}
+
+void Win32DialogView::ShowLater(int index) {
+    Item& item = m_items[static_cast<std::size_t>(index)];
+    if (item.showPending || m_window == nullptr) {
+        return;
+    }
+    item.showPending = true;
+    PostMessageW(m_window, kShowLaterMessage, static_cast<WPARAM>(index), 0);
+}
+
+void Win32DialogView::SyncControl(int index, bool fromUserInput, bool now) {
+    Item& item = m_items[static_cast<std::size_t>(index)];
+    if (item.window == nullptr) {
+        return;
+    }
+    // A handler filling a list calls the kit once per row, and each call reports a change:
+    // such a control catches up once, when the handler is done.
+    if (!now && item.adapter->ShowsLater()) {
+        ShowLater(index);
+        return;
+    }
+    item.showPending = false;
+    Updating updating(*this);
+    const Control& c = m_dialog.ControlAt(index);
+    if ((IsWindowEnabled(item.window) != 0) != c.enabled) {
+        EnableWindow(item.window, c.enabled ? 1 : 0);
+    }
+    item.adapter->Show(*this, index, fromUserInput);
+}
+
+void Win32DialogView::ControlChanged(int index) {
+    SyncControl(index, index == m_forwarding);
+}
+
+void Win32DialogView::FocusChanged(int index) {
+    if (m_window == nullptr || index < 0) {
+        return;
+    }
+    // Only an active window takes the keyboard; an inactive one shows its focus control
+    // when it is activated again (WM_ACTIVATE).
+    if (GetActiveWindow() != m_window) {
+        return;
+    }
+    HWND control = ControlWindow(index);
+    if (control != nullptr && GetFocus() != control) {
+        Updating updating(*this);
+        SetFocus(control);
+    }
+}
+
+void Win32DialogView::TitleChanged() {
+    if (m_window != nullptr) {
+        SetWindowTextW(m_window, Widen(m_dialog.GetWindowText()).c_str());
+    }
+}
+
+void Win32DialogView::IconChanged() {
+    if (m_window == nullptr) {
+        return;
+    }
+    const HICON big = m_dialog.GetIcon(TRUE);
+    const HICON smallIcon = m_dialog.GetIcon(FALSE) != 0 ? m_dialog.GetIcon(FALSE) : big;
+    SendMessageW(m_window, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadResourceIcon(big, true)));
+    SendMessageW(m_window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadResourceIcon(smallIcon, false)));
+}
+
+void Win32DialogView::Show(bool visible) {
+    if (m_window == nullptr) {
+        return;
+    }
+    if (visible) {
+        SyncSystemMenu();
+        // A modal run's window is modal to its owner, and only to it: the owner waits, a
+        // modeless window beside it stays usable.
+        if (m_dialog.IsModal() && m_owner != nullptr && !m_ownerDisabled) {
+            EnableWindow(m_owner, 0);
+            m_ownerDisabled = true;
+        }
+        m_shown = true;
+        ShowWindow(m_window, SW_SHOW);
+        Activate();
+    } else {
+        ShowWindow(m_window, SW_HIDE);
+    }
+}
+
+void Win32DialogView::Activate() {
+    if (m_window != nullptr) {
+        SetForegroundWindow(m_window);
+        SetActiveWindow(m_window);
+    }
+}
+
+void Win32DialogView::ModalEnded() {
+    // The owner is usable again before this window goes, so the activation returns to it.
+    ReleaseOwner();
+    if (m_window != nullptr) {
+        PostMessageW(m_window, WM_NULL, 0, 0);  // wakes the modal loop
+    }
+}
+
+void Win32DialogView::StartSystemMove() {
+    if (m_window != nullptr) {
+        PostMessageW(m_window, WM_SYSCOMMAND, SC_MOVE, 0);
+    }
+}
+
+void Win32DialogView::ReleaseOwner() {
+    if (m_ownerDisabled) {
+        m_ownerDisabled = false;
+        EnableWindow(m_owner, 1);
+    }
+}
+
+void Win32DialogView::SyncSystemMenu() {
+    CMenu* menu = m_dialog.GetSystemMenu(FALSE);
+    HMENU native = GetSystemMenu(m_window, 0);
+    if (menu == nullptr || native == nullptr) {
+        return;
+    }
+    // The kit's first entries (Move, Close) are the system's own; what the program
+    // appends after them is appended to the real menu too.
+    const auto& items = menu->Items();
+    if (m_systemMenuItems == 0) {
+        m_systemMenuItems = CMenu().Items().size();
+    }
+    for (; m_systemMenuItems < items.size(); ++m_systemMenuItems) {
+        const CMenu::Item& item = items[m_systemMenuItems];
+        if (item.separator) {
+            AppendMenuW(native, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(native, MF_STRING, item.id, Widen(item.text).c_str());
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ui/win32/WindowsApi.h"
+// The API first: see WindowsApi.h.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/Platform.h"
+
+class CDialog;
+class ControlAdapter;
+
+// The real window of one kit dialog: a native dialog made from an in-memory template built
+// from the kit's, with native controls. It mirrors the kit's control state into the controls
+// and turns their notifications into the kit's user actions; it decides nothing itself. The
+// kit creates it when the dialog's window is made and destroys it with it.
+// Each control is made (through its template item), shown and heard by the adapter of its
+// kind (ControlAdapter.h); the view owns what is the window's: focus, title, icons, the
+// system menu, modality, keys.
+// Win32DialogView.cpp builds the window and copies the kit's state into it; the user's
+// input goes back to the kit in Win32DialogViewInput.cpp.
+//
+// Every dialog, modal or not, is a modeless native dialog: the kit makes the window and
+// runs its initialisation before a modal run starts, so the platform's modal loop disables
+// the owner and feeds the messages of every window through PreTranslate.
+class Win32DialogView : public DialogView {
+  public:
+    class Updating;
+
+    // `owner` is the window of the dialog that owns this one, or null for a top-level one.
+    Win32DialogView(CDialog& dialog, HWND owner);
+    ~Win32DialogView() override;
+    Win32DialogView(const Win32DialogView&) = delete;
+    Win32DialogView& operator=(const Win32DialogView&) = delete;
+
+    // The view of a window of ours, or null.
+    static Win32DialogView* FromWindow(HWND window);
+    // Handles the keys a window of ours gives the kit (Enter, Escape, F1, a spin's
+    // navigation keys), then the dialog keys (Tab, mnemonics); true when the message was
+    // used and is not to be dispatched.
+    static bool PreTranslate(MSG& message);
+
+    CDialog& Dialog() const { return m_dialog; }
+    HWND Window() const { return m_window; }
+    HWND ControlWindow(int index) const { return m_items[static_cast<std::size_t>(index)].window; }
+    int IndexOfWindow(HWND window) const;
+    const ControlAdapter& AdapterAt(int index) const {
+        return *m_items[static_cast<std::size_t>(index)].adapter;
+    }
+    // Pixels of a length in horizontal or vertical dialog units of this window.
+    int PixelsX(int units) const;
+    int PixelsY(int units) const;
+
+    // Hands the user's input on the control at `index` (-1: on the window) to the kit:
+    // `action` calls one of the kit's user actions. Nothing is handed on while the view
+    // copies the kit's state into the controls; afterwards the control shows the kit's
+    // state again, in case the kit refused the input or made another change of it.
+    void Forward(int index, const std::function<void()>& action);
+    bool IsUpdatingFromKit() const { return m_updating > 0; }
+    // Shows the control again once the current message is handled: for a list that a
+    // handler fills row by row.
+    void ShowLater(int index);
+
+    // DialogView: the kit's changes.
+    void ControlChanged(int index) override;
+    void FocusChanged(int index) override;
+    void TitleChanged() override;
+    void IconChanged() override;
+    void Show(bool visible) override;
+    void Activate() override;
+    void ModalEnded() override;
+    void StartSystemMove() override;
+
+  private:
+    struct Item {
+        const ControlAdapter* adapter = nullptr;
+        HWND window = nullptr;
+        bool showPending = false;
+    };
+
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR index, DWORD_PTR view);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    LRESULT OnControlMessage(int index, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleKey(const MSG& message);
+    void InitWindow(HWND window);
+    void SyncControl(int index, bool fromUserInput, bool now = false);
+    void SyncSystemMenu();
+    void ReleaseOwner();
+    void ActivationChanged(bool active);
+
+    CDialog& m_dialog;
+    HWND m_owner;
+    HWND m_window = nullptr;
+    std::vector<Item> m_items;
+    // False once the view is gone: an action handed to the kit may close the window.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::size_t m_systemMenuItems = 0;  // the kit's system menu entries already appended
+    bool m_ownerDisabled = false;
+    int m_updating = 0;     // > 0 while kit state is copied into the controls
+    int m_forwarding = -1;  // the control whose user input is being handed to the kit
+    bool m_shown = false;
+};
+
+// Marks the kit-to-control copying, so that nothing the controls report meanwhile is taken
+// for the user's input.
+class Win32DialogView::Updating {
+  public:
+    explicit Updating(Win32DialogView& view) : m_view(view) { ++m_view.m_updating; }
+    ~Updating() { --m_view.m_updating; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+  private:
+    Win32DialogView& m_view;
+};

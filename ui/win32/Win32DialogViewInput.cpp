@@ -1,0 +1,254 @@
+// The user's input on a dialog's window and its controls, handed to the kit as its user
+// actions.
+#include "ui/Dialog.h"
+#include "ui/win32/ControlAdapter.h"
+#include "ui/win32/ResourceIcon.h"
+#include "ui/win32/ViewMessages.h"
+#include "ui/win32/Win32DialogView.h"
+
+namespace {
+
+bool IsSpin(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpiW(name, UPDOWN_CLASSW) == 0;
+}
+
+bool IsDroppedDownList(HWND window) {
+    return window != nullptr && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+}  // namespace
+
+bool Win32DialogView::PreTranslate(MSG& message) {
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    Win32DialogView* view = FromWindow(root);
+    if (view == nullptr) {
+        return false;
+    }
+    if (message.message == WM_KEYDOWN && view->HandleKey(message)) {
+        return true;
+    }
+    return IsDialogMessageW(root, &message) != 0;
+}
+
+bool Win32DialogView::HandleKey(const MSG& message) {
+    const bool modifiers =
+        (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0;
+    const int focus = IndexOfWindow(GetFocus());
+    switch (message.wParam) {
+        case VK_RETURN:
+            // An open drop-down list takes Enter and Escape itself: they close it.
+            if (modifiers || (focus >= 0 && IsDroppedDownList(ControlWindow(focus)))) {
+                return false;
+            }
+            Forward(-1, [this] { m_dialog.PressEnter(); });
+            return true;
+        case VK_ESCAPE:
+            if (modifiers || (focus >= 0 && IsDroppedDownList(ControlWindow(focus)))) {
+                return false;
+            }
+            Forward(-1, [this] { m_dialog.PressEscape(); });
+            return true;
+        case VK_F1:
+            Forward(-1, [this] { m_dialog.PressHelp(); });
+            return true;
+        default:
+            break;
+    }
+    // A spin with the focus steps on the navigation keys, as the kit says.
+    if (focus < 0 || modifiers || !IsSpin(ControlWindow(focus))) {
+        return false;
+    }
+    NavigationKey key;
+    switch (message.wParam) {
+        case VK_UP:
+            key = NavigationKey::Up;
+            break;
+        case VK_DOWN:
+            key = NavigationKey::Down;
+            break;
+        case VK_PRIOR:
+            key = NavigationKey::PageUp;
+            break;
+        case VK_NEXT:
+            key = NavigationKey::PageDown;
+            break;
+        case VK_HOME:
+            key = NavigationKey::Home;
+            break;
+        case VK_END:
+            key = NavigationKey::End;
+            break;
+        default:
+            return false;
+    }
+    bool used = false;
+    Forward(focus, [&] { used = m_dialog.PressKey(key); });
+    return used;
+}
+
+INT_PTR CALLBACK Win32DialogView::DialogProc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        reinterpret_cast<Win32DialogView*>(lParam)->InitWindow(window);
+        return 0;  // the kit gives the focus
+    }
+    if (message == WM_MEASUREITEM) {
+        // Before WM_INITDIALOG: an owner-drawn list's rows are as high as a line of the
+        // dialog font, 8 dialog units, as the kit counts them.
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        RECT r{0, 0, 0, 8};
+        MapDialogRect(window, &r);
+        item->itemHeight = static_cast<UINT>(r.bottom);
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);
+        return 1;
+    }
+    Win32DialogView* view = FromWindow(window);
+    if (view == nullptr) {
+        return 0;
+    }
+    bool handled = false;
+    const INT_PTR result = view->OnMessage(message, wParam, lParam, handled);
+    return handled ? result : 0;
+}
+
+INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    handled = true;
+    switch (message) {
+        case WM_COMMAND: {
+            const WORD code = HIWORD(wParam);
+            auto* control = reinterpret_cast<HWND>(lParam);
+            if (control != nullptr) {
+                const int index = IndexOfWindow(control);
+                if (index >= 0 && m_updating == 0) {
+                    m_items[static_cast<std::size_t>(index)].adapter->Command(*this, index, code);
+                }
+                return 1;
+            }
+            // From the keyboard through the dialog manager, or from an accelerator.
+            if (LOWORD(wParam) == IDOK) {
+                Forward(-1, [this] { m_dialog.PressEnter(); });
+            } else if (LOWORD(wParam) == IDCANCEL) {
+                Forward(-1, [this] { m_dialog.PressEscape(); });
+            }
+            return 1;
+        }
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            const int index = IndexOfWindow(header.hwndFrom);
+            LRESULT result = 0;
+            if (index >= 0 && m_updating == 0 &&
+                m_items[static_cast<std::size_t>(index)].adapter->Notify(*this, index, header,
+                                                                         result)) {
+                SetWindowLongPtrW(m_window, DWLP_MSGRESULT, result);
+                return 1;
+            }
+            handled = false;
+            return 0;
+        }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            const int index = IndexOfWindow(item.hwndItem);
+            if (index >= 0) {
+                m_items[static_cast<std::size_t>(index)].adapter->DrawItem(*this, index, item);
+            }
+            return 1;
+        }
+        case WM_CLOSE:
+            Forward(-1, [this] { m_dialog.PressCloseBox(); });
+            return 1;
+        case WM_SYSCOMMAND: {
+            // The entries the program appended to the system menu are the kit's; the
+            // system's own (move, minimise, close) stay the system's.
+            const UINT command = static_cast<UINT>(wParam & 0xFFF0);
+            CMenu* menu = m_dialog.GetSystemMenu(FALSE);
+            if (menu != nullptr && command != 0) {
+                const auto& items = menu->Items();
+                for (std::size_t i = CMenu().Items().size(); i < items.size(); ++i) {
+                    if (!items[i].separator && (items[i].id & 0xFFF0) == command) {
+                        const UINT full = static_cast<UINT>(wParam);
+                        Forward(-1, [this, full] { m_dialog.ChooseSystemCommand(full); });
+                        return 1;
+                    }
+                }
+            }
+            handled = false;
+            return 0;
+        }
+        case WM_INITMENUPOPUP:
+            if (HIWORD(lParam) != 0) {
+                SyncSystemMenu();
+            }
+            handled = false;
+            return 0;
+        case WM_ACTIVATE:
+            ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
+            handled = false;
+            return 0;
+        case WM_QUERYDRAGICON: {
+            Message query;
+            query.code = Notification::QueryDragIcon;
+            HICON icon = m_dialog.GetIcon(TRUE);
+            query.icon = &icon;
+            m_dialog.SendNotification(query);
+            return reinterpret_cast<INT_PTR>(LoadResourceIcon(icon, true));
+        }
+        case kShowLaterMessage: {
+            const auto index = static_cast<std::size_t>(wParam);
+            if (index < m_items.size() && m_items[index].showPending) {
+                SyncControl(static_cast<int>(index), false, true);
+            }
+            return 1;
+        }
+        case kSyncFocusMessage: {
+            const int index = m_dialog.IndexOf(m_dialog.FocusId());
+            if (index >= 0 && GetActiveWindow() == m_window) {
+                FocusChanged(index);
+            }
+            return 1;
+        }
+        default:
+            handled = false;
+            return 0;
+    }
+}
+
+void Win32DialogView::ActivationChanged(bool active) {
+    if (m_updating > 0 || active == m_dialog.IsWindowActive()) {
+        return;
+    }
+    if (active) {
+        Forward(-1, [this] { m_dialog.WindowActivated(); });
+        // The dialog manager gives the keyboard back to the control it had; the kit's focus
+        // control takes it once that is done.
+        if (m_window != nullptr) {
+            PostMessageW(m_window, kSyncFocusMessage, 0, 0);
+        }
+    } else {
+        Forward(-1, [this] { m_dialog.WindowDeactivated(); });
+    }
+}
+
+LRESULT CALLBACK Win32DialogView::ControlProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR index, DWORD_PTR view) {
+    return reinterpret_cast<Win32DialogView*>(view)->OnControlMessage(
+        static_cast<int>(index), window, message, wParam, lParam);
+}
+
+LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+    if (message == WM_SETFOCUS && m_updating == 0) {
+        // The keyboard moved here (a click, Tab, a mnemonic): the kit's focus follows.
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const int id = m_dialog.ControlAt(index).id;
+        Forward(-1, [this, id] { m_dialog.MoveFocus(id); });
+        return result;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (*alive && m_updating == 0) {
+        m_items[static_cast<std::size_t>(index)].adapter->AfterMessage(*this, index, message);
+    }
+    return result;
+}
