@@ -67,6 +67,7 @@ Win32DialogView::~Win32DialogView() {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i].window != nullptr) {
             RemoveWindowSubclass(m_items[i].window, ControlProc, i);
+            m_names.Clear(m_items[i].window);
         }
     }
     DestroyWindow(m_window);
@@ -87,6 +88,7 @@ void Win32DialogView::InitWindow(HWND window) {
     for (std::size_t i = 0; i < m_items.size() && child != nullptr; ++i) {
         m_items[i].window = child;
         SetWindowSubclass(child, ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
+        m_names.Set(child, m_dialog.Controls()[i].tmpl->accessibleName);
         child = GetWindow(child, GW_HWNDNEXT);
     }
     Updating updating(*this);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Platform.h"
+#include "ui/win32/AccessibleNames.h"
 
 class CDialog;
 class ControlAdapter;
@@ -95,6 +96,7 @@ class Win32DialogView : public DialogView {
     HWND m_owner;
     HWND m_window = nullptr;
     std::vector<Item> m_items;
+    AccessibleNames m_names;
     // False once the view is gone: an action handed to the kit may close the window.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::size_t m_systemMenuItems = 0;  // the kit's system menu entries already appended

@@ -1,0 +1,36 @@
+#include "ui/win32/AccessibleNames.h"
+// The view's header first: see WindowsApi.h.
+#include <oleacc.h>
+
+#include "ui/win32/Utf16.h"
+
+AccessibleNames::AccessibleNames() {
+    void* services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, &services))) {
+        m_services = static_cast<IAccPropServices*>(services);
+    }
+}
+
+AccessibleNames::~AccessibleNames() {
+    if (m_services != nullptr) {
+        m_services->Release();
+    }
+}
+
+void AccessibleNames::Set(HWND control, const std::string& name) {
+    if (m_services == nullptr || name.empty()) {
+        return;
+    }
+    const std::wstring text = Widen(name);
+    m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               PROPID_ACC_NAME, text.c_str());
+}
+
+void AccessibleNames::Clear(HWND control) {
+    if (m_services == nullptr) {
+        return;
+    }
+    MSAAPROPID name = PROPID_ACC_NAME;
+    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/win32/WindowsApi.h"
+// The API first: see WindowsApi.h.
+#include <string>
+
+// The names a screen reader says for the controls: the kit's, set on each native control as
+// an annotation of its accessible object (IAccPropServices), so the reader does not guess a
+// name from whatever label happens to sit before the control. Does nothing where the
+// system offers no annotation service (COM not started, or no such service).
+class AccessibleNames {
+  public:
+    AccessibleNames();
+    ~AccessibleNames();
+    AccessibleNames(const AccessibleNames&) = delete;
+    AccessibleNames& operator=(const AccessibleNames&) = delete;
+
+    // True when the names set here reach the accessible objects.
+    bool Available() const { return m_services != nullptr; }
+    void Set(HWND control, const std::string& name);
+    void Clear(HWND control);
+
+  private:
+    struct IAccPropServices* m_services = nullptr;
+};
