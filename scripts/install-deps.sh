@@ -15,6 +15,9 @@ packages=(
     # the .deb: dpkg-shlibdeps finds its dependencies, and cpack asks `file` which files
     # are programs; the desktops' validators for the desktop entry and the metainfo
     dpkg-dev file desktop-file-utils appstream
+    # the Windows build: MinGW-w64, rsvg-convert for the icon's 48-pixel size, NSIS for the
+    # installer, and Wine to run the unit tests
+    g++-mingw-w64-x86-64 librsvg2-bin nsis wine wine64
 )
 
 missing=()

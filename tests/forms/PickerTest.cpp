@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -12,9 +11,14 @@
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
-#include "support/PipeRescue.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "support/PipeRescue.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -46,8 +50,17 @@ enum ListRow : int {
     kListRows,
 };
 
+// A folder name beyond ASCII, and beyond any one Windows code page.
+const char8_t* const kProgramFolder = u8"Mes \u00e9p\u00e9es \u2013 \u043c\u0435\u0447\u0438";
+
+// Paths reach the kit and its messages as UTF-8.
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string CannotReadMessage(const fs::path& file, const std::string& problem) {
-    return "Error: the weapon list cannot be read.\n" + file.string() + " " + problem + ".";
+    return "Error: the weapon list cannot be read.\n" + Utf8(file) + " " + problem + ".";
 }
 
 class PickerTest : public ::testing::Test {
@@ -263,21 +276,27 @@ TEST_F(PickerTest, AWeaponsDatThatIsNoFileStopsThePick) {
         const char* problem;
     } cases[] = {
         {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
+#ifndef _WIN32
         {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
          "is a named pipe, not a file"},
         {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
          "is a link to a file that does not exist"},
         {"link to itself", [] { fs::create_symlink("weapons.dat", "weapons.dat"); },
          "is a link that loops back on itself"},
+#endif
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         fs::remove(shown);
         row.make();
         dlg.TypeText(IDC_DAMAGE2, "55");
+#ifndef _WIN32
         PipeRescue rescue(shown);
+#endif
         dlg.Click(IDC_PICK_RIGHT);
+#ifndef _WIN32
         EXPECT_TRUE(rescue.Finish()) << "the pick waited for a writer";
+#endif
         const auto boxes = platform.TakeMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, CannotReadMessage(shown, row.problem));
@@ -288,18 +307,18 @@ TEST_F(PickerTest, AWeaponsDatThatIsNoFileStopsThePick) {
 }
 
 // A list further down the search that is there but cannot be read is reported the same way,
-// not passed over for the installed one.
+// not passed over for the installed one; the message names its folder as it is called.
 TEST_F(PickerTest, AnUnreadableListBesideTheProgramStopsThePick) {
     fs::remove(folder.Path() / "weapons.dat");
-    platform.programDirectory = (folder.Path() / "bin").string();
-    platform.dataDirectory = (folder.Path() / "share").string();
-    fs::create_directories(folder.Path() / "bin/weapons.dat");
+    const fs::path program = folder.Path() / kProgramFolder;
+    platform.programDirectory = Utf8(program);
+    platform.dataDirectory = Utf8(folder.Path() / "share");
+    fs::create_directories(program / "weapons.dat");
     folder.Write("share/weapons.dat", kList);
     dlg.Click(IDC_PICK_WEAPON1);
     const auto boxes = platform.TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text,
-              CannotReadMessage(folder.Path() / "bin/weapons.dat", "is a folder, not a file"));
+    EXPECT_EQ(boxes[0].text, CannotReadMessage(program / "weapons.dat", "is a folder, not a file"));
     EXPECT_TRUE(platform.TakeModalRuns().empty());
 }
 
@@ -319,12 +338,13 @@ TEST_F(PickerTest, ThePickerShowsTheRowsThePickRead) {
     picker.DestroyWindow();
 }
 
-// Without weapons.dat in the current folder, the picker finds the one beside the program.
+// Without weapons.dat in the current folder, the picker finds the one beside the program,
+// whatever the program's folder is called.
 TEST(PickerFolderTest, ReadsFromTheProgramFolder) {
     TempFolder folder;
     TestPlatform platform;
-    platform.programDirectory = (folder.Path() / "bin").string();
-    folder.Write("bin/weapons.dat", "Bronze Mace, 6, 30, 1\n");
+    platform.programDirectory = Utf8(folder.Path() / kProgramFolder);
+    folder.Write(fs::path(kProgramFolder) / "weapons.dat", "Bronze Mace, 6, 30, 1\n");
     CMorvaneDlg dlg;
     ASSERT_TRUE(dlg.Create());
     platform.WhenModal(IDD_WEAPON_PICKER,

@@ -3,16 +3,23 @@
 // read from it.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "rules/WeaponFile.h"
 #include "rules/WeaponList.h"
-#include "support/PipeRescue.h"
 #include "support/TempFolder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+
+#include "support/PipeRescue.h"
+#endif
 
 namespace fs = std::filesystem;
 using State = WeaponFile::State;
@@ -69,7 +76,8 @@ TEST_F(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
 
 // Something named weapons.dat in the current folder that is not a readable file is reported,
 // and the list beside the program is not shown in its place. None of these can be read by
-// root either.
+// root either. Windows has no named pipes or devices among a folder's files, and makes links
+// only with a privilege users seldom have: there a folder is what can stand in the way.
 TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped) {
     folder.Write("bin/weapons.dat", "* Bows\n");
     const struct {
@@ -78,6 +86,7 @@ TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped
         const char* problem;
     } cases[] = {
         {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
+#ifndef _WIN32
         {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
          "is a named pipe, not a file"},
         {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
@@ -94,13 +103,18 @@ TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped
          "is a folder, not a file"},
         {"link to a device", [] { fs::create_symlink("/dev/null", "weapons.dat"); },
          "is a device, not a file"},
+#endif
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         row.make();
+#ifndef _WIN32
         PipeRescue rescue("weapons.dat");
+#endif
         const WeaponFile file = ReadWeaponFile(Candidates());
+#ifndef _WIN32
         EXPECT_TRUE(rescue.Finish()) << "reading waited for a writer";
+#endif
         EXPECT_EQ(file.state, State::Unreadable);
         EXPECT_EQ(file.path, fs::path("weapons.dat"));
         EXPECT_EQ(file.problem, row.problem);
@@ -115,18 +129,27 @@ TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped
 // than passed over for the installed one.
 TEST_F(WeaponFileLookupTest, AnUnreadableLaterCandidateIsReportedToo) {
     folder.Write("share/weapons.dat", "* Bows\n");
+#ifdef _WIN32
+    fs::create_directory(program / "weapons.dat");
+    const std::string problem = "is a folder, not a file";
+#else
     ASSERT_EQ(::mkfifo((program / "weapons.dat").c_str(), 0644), 0);
     PipeRescue rescue(program / "weapons.dat");
+    const std::string problem = "is a named pipe, not a file";
+#endif
     WeaponFile file = ReadWeaponFile(Candidates());
+#ifndef _WIN32
     EXPECT_TRUE(rescue.Finish()) << "reading waited for a writer";
+#endif
     EXPECT_EQ(file.state, State::Unreadable);
     EXPECT_EQ(file.path, program / "weapons.dat");
-    EXPECT_EQ(file.problem, "is a named pipe, not a file");
-
-    // A program folder that cannot even be looked into: whether a list is there is unknown,
-    // so it is not passed over either.
+    EXPECT_EQ(file.problem, problem);
     fs::remove(program / "weapons.dat");
     fs::remove(program);
+
+#ifndef _WIN32
+    // A program folder that cannot even be looked into: whether a list is there is unknown,
+    // so it is not passed over either.
     fs::create_directory_symlink("bin", program);
     file = ReadWeaponFile(Candidates());
     EXPECT_EQ(file.state, State::Unreadable);
@@ -134,12 +157,33 @@ TEST_F(WeaponFileLookupTest, AnUnreadableLaterCandidateIsReportedToo) {
     EXPECT_EQ(file.problem,
               "could not be read: " +
                   std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+    fs::remove(program);
+#endif
 
     // A program folder that is a file has nothing inside it.
-    fs::remove(program);
     folder.Write("bin", "not a folder");
     EXPECT_EQ(ReadWeaponFile(Candidates()).path, data / "weapons.dat");
 }
+
+#ifdef _WIN32
+// A list another program holds open without sharing it (a spreadsheet editing it, say) cannot
+// be opened: that is reported, and the list beside the program is not shown in its place.
+TEST_F(WeaponFileLookupTest, AListHeldOpenByAnotherProgramIsReported) {
+    folder.Write("bin/weapons.dat", "* Bows\n");
+    folder.Write("home/weapons.dat", "* Piercing Weapons\n");
+    constexpr DWORD kShareNothing = 0;
+    const HANDLE held = ::CreateFileW(L"weapons.dat", GENERIC_READ, kShareNothing, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const WeaponFile file = ReadWeaponFile(Candidates());
+    ::CloseHandle(held);
+    EXPECT_EQ(file.state, State::Unreadable);
+    EXPECT_EQ(file.path, fs::path("weapons.dat"));
+    EXPECT_EQ(file.problem,
+              "could not be read: " + std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_TRUE(file.rows.empty());
+}
+#endif
 
 // A platform that knows no program or data folder looks in the current folder alone.
 TEST(WeaponFileCandidatesTest, WithoutFoldersOnlyTheCurrentFolder) {
@@ -148,7 +192,7 @@ TEST(WeaponFileCandidatesTest, WithoutFoldersOnlyTheCurrentFolder) {
 
 // A file longer than one read block, with a CR LF split between blocks and a Ctrl-Z before
 // its end, gives the same rows as its bytes read at once; and a link to a file reads that
-// file.
+// file (where links are made without a privilege).
 TEST(WeaponFileReadTest, ReadsTheWholeFileOnce) {
     TempFolder folder;
     std::string bytes = "; a long list\r\n";
@@ -158,8 +202,12 @@ TEST(WeaponFileReadTest, ReadsTheWholeFileOnce) {
     bytes.insert(64 * 1024 - 1, "\r");  // a CR as the last byte of the first block
     bytes.insert(64 * 1024, "\n");
     bytes += "* Bows\n\x1a* After the end\n";
+#ifdef _WIN32
+    folder.Write("weapons.dat", bytes);
+#else
     folder.Write("list.dat", bytes);
     fs::create_symlink("list.dat", "weapons.dat");
+#endif
 
     const WeaponFile file = ReadWeaponFileAt("weapons.dat");
     ASSERT_EQ(file.state, State::Read);
