@@ -42,6 +42,12 @@ if [ ! -f "$ready" ]; then
                 cat "$prefix.log" >&2
                 exit 1
             fi
+            # Wine's own fonts, which a new prefix leaves out: the dialog font "MS Sans
+            # Serif" with the metrics the templates are laid out in, and the caption
+            # buttons' symbols.
+            if [ -d /usr/share/wine/fonts ]; then
+                cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+            fi
             touch "$ready"
         fi
     ) 9>"$prefix.lock"
