@@ -33,6 +33,34 @@ HWND OwnerWindow(const CDialog& dialog) {
     return view != nullptr ? view->Window() : nullptr;
 }
 
+// The window in front: the active one or, while that waits for a modal window of its own
+// (disabled meanwhile), the enabled window it owns. The active window can be one that waits:
+// a modal window's activation first tells the window it takes over from, whose handlers may
+// show a box before the modal window is the active one.
+HWND WindowInFront() {
+    HWND window = GetActiveWindow();
+    while (window != nullptr && IsWindowEnabled(window) == 0) {
+        struct Search {
+            HWND owner;
+            HWND found;
+        } search{window, nullptr};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND candidate, LPARAM data) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(data);
+                if (GetWindow(candidate, GW_OWNER) == s.owner && IsWindowVisible(candidate) != 0 &&
+                    IsWindowEnabled(candidate) != 0) {
+                    s.found = candidate;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        window = search.found;
+    }
+    return window;
+}
+
 std::filesystem::path ProgramPath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -62,8 +90,10 @@ std::string Win32Platform::ProgramName() const {
 
 void Win32Platform::ShowMessageBox(const std::string& caption, const std::string& text,
                                    MessageIcon icon) {
-    // The box belongs to the window in front, which waits for it.
-    MessageBoxW(GetActiveWindow(), Widen(text).c_str(), Widen(caption).c_str(),
+    // The box belongs to the window in front, which waits for it. Never to a window that
+    // waits for a modal window of its own: a message box enables its owner again as it
+    // closes, which would free that window while the modal one is still open.
+    MessageBoxW(WindowInFront(), Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | IconStyle(icon));
 }
 
