@@ -223,9 +223,11 @@ void Win32DialogView::Show(bool visible) {
             EnableWindow(m_owner, 0);
             m_ownerDisabled = true;
         }
-        m_shown = true;
         ShowWindow(m_window, SW_SHOW);
         Activate();
+        // The dialog manager gives a new window's keyboard to its first tab stop; the kit's
+        // focus control takes it once that is done.
+        PostMessageW(m_window, kSyncFocusMessage, 0, 0);
     } else {
         ShowWindow(m_window, SW_HIDE);
     }

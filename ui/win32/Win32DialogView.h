@@ -103,7 +103,6 @@ class Win32DialogView : public DialogView {
     bool m_ownerDisabled = false;
     int m_updating = 0;     // > 0 while kit state is copied into the controls
     int m_forwarding = -1;  // the control whose user input is being handed to the kit
-    bool m_shown = false;
 };
 
 // Marks the kit-to-control copying, so that nothing the controls report meanwhile is taken
