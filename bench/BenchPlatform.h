@@ -21,4 +21,9 @@ class BenchPlatform : public Platform {
     void RunModalLoop(CDialog& dialog) override { dialog.EndDialog(IDCANCEL); }
     bool OpenUrl(const std::string&) override { return false; }
     std::int64_t CalendarTimeSeconds() const override { return 1'700'000'000; }
+    UINT TrackPopupMenu(CDialog&, const CMenu&) override { return 0; }
+    bool CopyTextToClipboard(const std::string&) override { return false; }
+    std::string AskSaveFileName(CDialog&, const std::string&, const std::string&) override {
+        return {};
+    }
 };

@@ -1,6 +1,7 @@
 #include "forms/MorvaneDlg.h"
 
 #include "forms/AboutDlg.h"
+#include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 #include "ui/DataExchange.h"
@@ -41,7 +42,13 @@ CMorvaneDlg::CMorvaneDlg(CDialog* parent)
     : CDialog(MainFormTemplate(), parent), m_hIcon(IDR_MAINFRAME) {}
 
 // The simulation window is not this form's to free: it frees itself when its window goes.
-CMorvaneDlg::~CMorvaneDlg() = default;
+// The statistics window goes first while the form is still whole, since its going stops its
+// work and tells the form.
+CMorvaneDlg::~CMorvaneDlg() {
+    if (m_pStatsDlg != nullptr) {
+        m_pStatsDlg->DestroyWindow();
+    }
+}
 
 bool CMorvaneDlg::OnMessage(Message& message) {
     return DispatchMessageMap(*this, kMessageMap, message);
@@ -106,6 +113,7 @@ BOOL CMorvaneDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
 
     m_pSimDlg = nullptr;
+    m_pStatsDlg = nullptr;
     EmptyManaTable();
     m_strCap4 = "104";
     m_strCap5 = "130";
@@ -128,6 +136,12 @@ BOOL CMorvaneDlg::OnInitDialog() {
 
 void CMorvaneDlg::ClearSimDlg() {
     m_pSimDlg = nullptr;
+}
+
+void CMorvaneDlg::ClearStatisticsDlg(CStatisticsDlg* window) {
+    if (m_pStatsDlg == window) {
+        m_pStatsDlg = nullptr;
+    }
 }
 
 void CMorvaneDlg::OnSysCommand(UINT nID, LPARAM lParam) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "rules/SimulationEngine.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
 
 class CSimulationDlg;
-struct SimulationInput;
+class CStatisticsDlg;
+struct PickedWeapon;
 
 // The main form: every input and every result of the four tools. Its fields are the
 // program's whole working state, bound to the controls by the exchange list. MorvaneDlg.cpp
@@ -19,6 +23,20 @@ class CMorvaneDlg : public CDialog {
     ~CMorvaneDlg() override;
 
     void ClearSimDlg();
+    // The Fight Statistics window: opened, or brought to the front, by the simulation
+    // window's Statistics button; forgotten when its window goes.
+    void OpenStatistics();
+    void ClearStatisticsDlg(CStatisticsDlg* window);
+    // The fight that last filled the simulation window, which the Fight Statistics window
+    // studies: its input as read from the form and its seed. Null before the first run.
+    struct StudiedFight {
+        SimulationInput input;
+        std::uint32_t seed = 0;
+    };
+    const StudiedFight* LastFight() const { return m_lastFight ? &*m_lastFight : nullptr; }
+    // Puts a weapon into the right hand exactly as the right-hand Pick does, and writes the
+    // form; nothing while a modal window of the form's is open.
+    void PutWeaponInRightHand(const PickedWeapon& weapon);
     // Enables the mana inputs, the hand inputs and the two skill boxes the class allows.
     void SetSkillAvailability(int dualWield, int doubleAttack, int mana);
     // Mana at a level for the stat, items and class as they stand; reads no control.
@@ -28,6 +46,8 @@ class CMorvaneDlg : public CDialog {
 
     // Fields, in declaration order.
     CSimulationDlg* m_pSimDlg = nullptr;
+    CStatisticsDlg* m_pStatsDlg = nullptr;
+    std::optional<StudiedFight> m_lastFight;
     CSpinButtonCtrl m_spinLevel;
     CComboBox m_comboClass;
     int m_nTotalStat = 0;
@@ -98,6 +118,8 @@ class CMorvaneDlg : public CDialog {
   protected:
     enum class PickTarget { RightHand, LeftHand, Weapon1, Weapon2 };
     void PickWeaponInto(PickTarget target);
+    // The right-hand branch of a pick: the fields, and the two-handed rule.
+    void TakeIntoRightHand(const PickedWeapon& weapon);
     // The mana table's cells, columns level - 2 ... level + 2.
     std::array<std::string*, 5> LevelCells();
     std::array<std::string*, 5> ManaCells();

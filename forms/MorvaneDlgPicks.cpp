@@ -1,6 +1,4 @@
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "forms/MorvaneDlg.h"
@@ -9,46 +7,18 @@
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 
-namespace {
-
-// The full path, so the user sees which folder's weapons.dat is meant; its bytes as UTF-8.
-std::string ShownPath(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(file, error);
-    const std::u8string text = (error ? file : full).u8string();
-    return std::string(text.begin(), text.end());
-}
-
-}  // namespace
-
 // A Pick command: the file is read once, the picker shows those rows, the chosen weapon goes
 // into the target's pair of fields, and in every case the form is written (it is not read
-// first). A weapons.dat that is there but cannot be read is reported as such: looking
-// elsewhere would show another list, and the user's own edits would seem lost.
+// first).
 void CMorvaneDlg::PickWeaponInto(PickTarget target) {
     WeaponFile file = ReadProgramWeaponFile();
-    if (file.state == WeaponFile::State::Absent) {
-        MessageBox("Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
-                   MessageIcon::Stop);
-    } else if (file.state == WeaponFile::State::Unreadable) {
-        MessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) + " " +
-                       file.problem + ".",
-                   MessageIcon::Stop);
-    } else {
+    if (!ShowWhyNoWeaponList(file)) {
         CWeaponPickerDlg picker(std::move(file.rows));
         if (picker.DoModal() == IDOK) {
             const PickedWeapon& weapon = g_pickedWeapon;
             switch (target) {
                 case PickTarget::RightHand:
-                    m_nRightDamage = weapon.damage;
-                    m_nRightDelay = weapon.delay;
-                    m_nRightHandHands = weapon.hands;
-                    if (weapon.hands == 2) {
-                        // No left hand beside a two-handed weapon.
-                        m_bDualWield = FALSE;
-                        EnableControl(IDC_LEFT_DAMAGE, false);
-                        EnableControl(IDC_LEFT_DELAY, false);
-                    }
+                    TakeIntoRightHand(weapon);
                     break;
                 case PickTarget::LeftHand:
                     if (weapon.hands == 2) {
@@ -70,6 +40,29 @@ void CMorvaneDlg::PickWeaponInto(PickTarget target) {
             }
         }
     }
+    UpdateData(FALSE);
+}
+
+void CMorvaneDlg::TakeIntoRightHand(const PickedWeapon& weapon) {
+    m_nRightDamage = weapon.damage;
+    m_nRightDelay = weapon.delay;
+    m_nRightHandHands = weapon.hands;
+    if (weapon.hands == 2) {
+        // No left hand beside a two-handed weapon.
+        m_bDualWield = FALSE;
+        EnableControl(IDC_LEFT_DAMAGE, false);
+        EnableControl(IDC_LEFT_DELAY, false);
+    }
+}
+
+// A weapon chosen elsewhere (the Fight Statistics window's ranking) goes into the right
+// hand exactly as a right-hand Pick puts it there.
+void CMorvaneDlg::PutWeaponInRightHand(const PickedWeapon& weapon) {
+    if (!AcceptsInput()) {
+        return;  // a modal window of the form's own is open and will write the form itself
+    }
+    g_pickedWeapon = weapon;
+    TakeIntoRightHand(weapon);
     UpdateData(FALSE);
 }
 

@@ -6,6 +6,7 @@
 #include "forms/LogRows.h"
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
 #include "numbers/NumberText.h"
 #include "rules/SimulationEngine.h"
 
@@ -123,4 +124,25 @@ void CMorvaneDlg::OnSimulate() {
     }
     m_pSimDlg->m_listLog.SetRows(std::make_shared<LogRows>(std::move(result->log)));
     ShowTotals(*m_pSimDlg, result->totals);
+    m_lastFight = StudiedFight{input, seed};
+    if (m_pStatsDlg != nullptr) {
+        m_pStatsDlg->FightChanged();
+    }
+}
+
+// One statistics window at a time, made at the first request and brought to the front
+// after that.
+void CMorvaneDlg::OpenStatistics() {
+    if (m_pStatsDlg != nullptr) {
+        m_pStatsDlg->ShowWindow(true);
+        m_pStatsDlg->SetActiveWindow();
+        return;
+    }
+    auto* window = new CStatisticsDlg(this);
+    if (!window->Create()) {
+        delete window;
+        return;
+    }
+    m_pStatsDlg = window;
+    m_pStatsDlg->ShowWindow(true);
 }

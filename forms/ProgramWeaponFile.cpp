@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "ui/Dialog.h"
 #include "ui/Platform.h"
 
 namespace {
@@ -14,10 +16,38 @@ std::filesystem::path FromUtf8(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+// The full path, so the user sees which folder's weapons.dat is meant; its bytes as UTF-8.
+std::string ShownPath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    const std::u8string text = (error ? file : full).u8string();
+    return std::string(text.begin(), text.end());
+}
+
 }  // namespace
 
 WeaponFile ReadProgramWeaponFile() {
     const Platform& platform = GetPlatform();
     return ReadWeaponFile(WeaponFileCandidates(FromUtf8(platform.ProgramDirectory()),
                                                FromUtf8(platform.DataDirectory())));
+}
+
+// A weapons.dat that is there but cannot be read is reported as such: looking elsewhere
+// would show another list, and the user's own edits would seem lost.
+bool ShowWhyNoWeaponList(const WeaponFile& file) {
+    switch (file.state) {
+        case WeaponFile::State::Absent:
+            AfxMessageBox(
+                "Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
+                MessageIcon::Stop);
+            return true;
+        case WeaponFile::State::Unreadable:
+            AfxMessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) + " " +
+                              file.problem + ".",
+                          MessageIcon::Stop);
+            return true;
+        case WeaponFile::State::Read:
+            break;
+    }
+    return false;
 }

@@ -1,14 +1,38 @@
 #include "forms/SimulationDlg.h"
 
+#include <new>
+#include <ostream>
+#include <sstream>
+#include <utility>
+
 #include "forms/MorvaneDlg.h"
+#include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 #include "ui/DataExchange.h"
+#include "ui/Menu.h"
+#include "ui/MessageMap.h"
+
+namespace {
+
+using Map = MessageMapEntry<CSimulationDlg>;
+using N = Notification;
+
+const Map kMessageMap[] = {
+    {IDC_STATISTICS, N::Clicked, &CSimulationDlg::OnStatistics},
+    {IDC_LOG, N::ContextMenu, &CSimulationDlg::OnContextMenuLog},
+};
+
+}  // namespace
 
 CSimulationDlg::CSimulationDlg(CMorvaneDlg* pParent)
     : CDialog(SimulationTemplate(), pParent), m_pParent(pParent), m_nID(IDD_SIMULATION) {}
 
 CSimulationDlg::~CSimulationDlg() = default;
+
+bool CSimulationDlg::OnMessage(Message& message) {
+    return DispatchMessageMap(*this, kMessageMap, message);
+}
 
 // Created hidden: the caller shows it.
 BOOL CSimulationDlg::Create() {
@@ -34,4 +58,63 @@ void CSimulationDlg::OnCancel() {
 
 void CSimulationDlg::PostNcDestroy() {
     delete this;
+}
+
+// The statistics window belongs to the main form, so it outlives this one.
+void CSimulationDlg::OnStatistics() {
+    m_pParent->OpenStatistics();
+}
+
+void CSimulationDlg::OnContextMenuLog() {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_LOG_COPY, "&Copy");
+    menu.AppendMenu(MF_STRING, ID_LOG_SAVE_AS, "Save Log &As...");
+    switch (GetPlatform().TrackPopupMenu(*this, menu)) {
+        case ID_LOG_COPY:
+            CopyLog();
+            break;
+        case ID_LOG_SAVE_AS:
+            SaveLogAs();
+            break;
+        default:
+            break;
+    }
+}
+
+// The log's rows cannot be selected, so Copy takes them all.
+void CSimulationDlg::WriteLog(std::ostream& out) const {
+    const int count = m_listLog.GetCount();
+    for (int row = 0; row < count && out; ++row) {
+        out << m_listLog.GetText(row) << kLineEnd;
+    }
+}
+
+void CSimulationDlg::CopyLog() {
+    std::ostringstream text;
+    try {
+        WriteLog(text);
+    } catch (const std::bad_alloc&) {
+        MessageBox("There is not enough memory to copy this log. Please use Save Log As.",
+                   MessageIcon::Stop);
+        return;
+    }
+    if (!GetPlatform().CopyTextToClipboard(std::move(text).str())) {
+        MessageBox("Error: the clipboard could not take the log.", MessageIcon::Stop);
+    }
+}
+
+// The save dialog asks before it offers a file that is there already; the file is then
+// replaced whole or not at all.
+void CSimulationDlg::SaveLogAs() {
+    const std::string name = GetPlatform().AskSaveFileName(*this, kLogFileName, kLogFileFilter);
+    if (name.empty()) {
+        return;
+    }
+    const std::string problem =
+        WriteWholeFile(PathFromUtf8(name), [this](std::ostream& out) { WriteLog(out); });
+    if (!problem.empty()) {
+        MessageBox("Error: the log cannot be saved.\n" + name + " " + problem + ".",
+                   MessageIcon::Stop);
+    }
 }

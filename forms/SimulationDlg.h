@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "ui/ControlBindings.h"
@@ -27,8 +28,23 @@ class CSimulationDlg : public CDialog {
     CMorvaneDlg* m_pParent;
     int m_nID;
 
+    void OnStatistics();
+    // The log's context menu: Copy, and Save Log As.
+    void OnContextMenuLog();
+
+    // What the log's Save Log As offers.
+    static constexpr const char* kLogFileName = "simulation-log.txt";
+    static constexpr const char* kLogFileFilter = "Text files (*.txt)";
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void PostNcDestroy() override;
     void OnCancel() override;
+    bool OnMessage(Message& message) override;
+
+  private:
+    // The log's rows, each ended as a line of a text file.
+    void WriteLog(std::ostream& out) const;
+    void CopyLog();
+    void SaveLogAs();
 };

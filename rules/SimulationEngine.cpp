@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "rules/RandomGenerator.h"
 
@@ -53,6 +54,20 @@ bool TickFits(double seconds) {
 static_assert((kStepsPerProgressCheck & (kStepsPerProgressCheck - 1)) == 0,
               "the progress check tests the low bits of the step count");
 
+// Where a fight's lines go. The logged run appends them to a log held in the fight itself
+// (a member, reached without a pointer); the totals-only run drops them, and with its empty
+// Append the compiler drops the work of making them too. Both play the very same steps, so
+// the totals of a fight never differ between the two.
+struct LogSink {
+    SimulationLog log;
+    void Append(const LogRecord& record) { log.push_back(record); }
+};
+
+struct NoLogSink {
+    void Append(const LogRecord&) {}
+};
+
+template <class Sink>
 class Fight {
   public:
     Fight(const SimulationInput& input, std::uint32_t seed) : m_in(input), m_random(seed) {
@@ -66,7 +81,10 @@ class Fight {
         }
     }
 
-    std::optional<SimulationResult> Run(const SimulationProgress& progress) {
+    // Plays every step; false when cancelled on the way. Kept out of line: the step loop then
+    // compiles as a function of its own, whoever calls it, and the logged run's code stays what
+    // it is without a sink (inlined into its caller it measured 2 % more instructions a step).
+    [[gnu::noinline]] bool Run(const SimulationProgress& progress) {
         const double length = LengthSeconds(m_in.minutes, m_in.seconds);
         std::int64_t steps = 0;
         while (length > m_clock) {
@@ -77,7 +95,7 @@ class Fight {
                 }
                 if (progress.cancel != nullptr &&
                     progress.cancel->load(std::memory_order_relaxed)) {
-                    return std::nullopt;
+                    return false;
                 }
             }
         }
@@ -86,11 +104,14 @@ class Fight {
         }
         Append(LogRecord::Blank);
         Append(LogRecord::End);
-        SimulationTotals& t = m_result.totals;
+        SimulationTotals& t = m_totals;
         t.total = WrappingAdd(WrappingAdd(t.primary, t.primaryDouble),
                               WrappingAdd(t.secondary, t.secondaryDouble));
-        return std::move(m_result);
+        return true;
     }
+
+    const SimulationTotals& Totals() const { return m_totals; }
+    Sink& Lines() { return m_sink; }
 
   private:
     static int Tick(double seconds) { return Truncate(TickBeforeTruncation(seconds)); }
@@ -106,7 +127,7 @@ class Fight {
     }
 
     void Append(LogRecord::Kind kind, LogRecord::Hand hand = LogRecord::Primary, int value = 0) {
-        m_result.log.push_back(LogRecord{value, kind, hand});
+        m_sink.Append(LogRecord{value, kind, hand});
     }
 
     // One swing: the roll to hit and, on a hit, the damage.
@@ -123,7 +144,7 @@ class Fight {
 
     void Step() {
         const int tick = Tick(m_clock);
-        SimulationTotals& t = m_result.totals;
+        SimulationTotals& t = m_totals;
         if (Tick(m_primaryDue) == tick) {
             if (m_in.showTime) {
                 Append(LogRecord::Time, LogRecord::Primary, tick);
@@ -160,7 +181,8 @@ class Fight {
 
     const SimulationInput& m_in;
     RandomGenerator m_random;
-    SimulationResult m_result;
+    Sink m_sink;
+    SimulationTotals m_totals;
     double m_clock = 0.0;
     double m_primaryDue = 0.0;
     double m_secondaryDue = 0.0;
@@ -277,10 +299,28 @@ bool CanSimulate(const SimulationInput& input) {
 }
 
 SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed) {
-    return *Fight(input, seed).Run(SimulationProgress{});
+    return *RunSimulation(input, seed, SimulationProgress{});
 }
 
 std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
                                               const SimulationProgress& progress) {
-    return Fight(input, seed).Run(progress);
+    Fight<LogSink> fight(input, seed);
+    if (!fight.Run(progress)) {
+        return std::nullopt;
+    }
+    return SimulationResult{std::move(fight.Lines().log), fight.Totals()};
+}
+
+SimulationTotals RunSimulationTotals(const SimulationInput& input, std::uint32_t seed) {
+    return *RunSimulationTotals(input, seed, SimulationProgress{});
+}
+
+std::optional<SimulationTotals> RunSimulationTotals(const SimulationInput& input,
+                                                    std::uint32_t seed,
+                                                    const SimulationProgress& progress) {
+    Fight<NoLogSink> fight(input, seed);
+    if (!fight.Run(progress)) {
+        return std::nullopt;
+    }
+    return fight.Totals();
 }

@@ -86,3 +86,10 @@ SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed)
 // `stepsDone` holds StepCount of the fight.
 std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
                                               const SimulationProgress& progress);
+
+// The same fight played step by step from the same draws, keeping only its totals: no log is
+// written, so any length whose ticks fit may run (TicksFit), however many lines it would log.
+SimulationTotals RunSimulationTotals(const SimulationInput& input, std::uint32_t seed);
+std::optional<SimulationTotals> RunSimulationTotals(const SimulationInput& input,
+                                                    std::uint32_t seed,
+                                                    const SimulationProgress& progress);

@@ -10,6 +10,7 @@ bool Control::TakesFocus() const {
         case ControlKind::Static:
         case ControlKind::IconStatic:
         case ControlKind::GroupBox:
+        case ControlKind::ProgressBar:
             return false;
         default:
             // A spin takes the focus only as a tab stop; its arrow keys then step it.

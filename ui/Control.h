@@ -42,11 +42,18 @@ struct Control {
     int topRow = 0;
     std::vector<int> tabStops;  // list box, in dialog units
 
-    // Spin.
+    // Spin and progress bar: the range and the position.
     int lower = 0;
     int upper = 100;
     int pos = 0;
-    int buddyIndex = -1;  // index of the buddy control in the dialog, or -1
+    int buddyIndex = -1;  // spin: index of the buddy control in the dialog, or -1
+
+    // Histogram: the count of each bin, left to right (none: nothing is drawn), and the
+    // labels at the left and right ends of its axis. Its `text` is the summary of the
+    // picture that views give to screen readers.
+    std::vector<int> bars;
+    std::string lowLabel;
+    std::string highLabel;
 
     bool Has(Style s) const { return (style & s) != 0; }
     int RowCount() const;

@@ -1,6 +1,7 @@
 #include "ui/ControlBindings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/Dialog.h"
 
@@ -146,4 +147,56 @@ int CSpinButtonCtrl::SetPos(int pos) {
 int CSpinButtonCtrl::GetPos() const {
     const Control* c = Target();
     return c == nullptr ? 0 : c->pos;
+}
+
+// ---- CProgressCtrl ----
+
+void CProgressCtrl::SetRange32(int lower, int upper) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    c->lower = lower;
+    c->upper = upper;
+    // The bar never shows a position outside its range.
+    c->pos = std::clamp(c->pos, std::min(lower, upper), std::max(lower, upper));
+    Changed();
+}
+
+int CProgressCtrl::SetPos(int pos) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return 0;
+    }
+    const int old = c->pos;
+    c->pos = std::clamp(pos, std::min(c->lower, c->upper), std::max(c->lower, c->upper));
+    // A timer sets the position many times a second, mostly to where it already is.
+    if (c->pos != old) {
+        Changed();
+    }
+    return old;
+}
+
+int CProgressCtrl::GetPos() const {
+    const Control* c = Target();
+    return c == nullptr ? 0 : c->pos;
+}
+
+// ---- CHistogramCtrl ----
+
+void CHistogramCtrl::SetData(std::vector<int> bars, std::string lowLabel, std::string highLabel,
+                             std::string summary) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    c->bars = std::move(bars);
+    c->lowLabel = std::move(lowLabel);
+    c->highLabel = std::move(highLabel);
+    c->text = std::move(summary);
+    Changed();
+}
+
+void CHistogramCtrl::Clear() {
+    SetData({}, {}, {}, {});
 }

@@ -55,3 +55,18 @@ class CSpinButtonCtrl : public CWndBinding {
     int SetPos(int pos);
     int GetPos() const;
 };
+
+class CProgressCtrl : public CWndBinding {
+  public:
+    void SetRange32(int lower, int upper);
+    int SetPos(int pos);  // returns the previous position; clamped to the range
+    int GetPos() const;
+};
+
+class CHistogramCtrl : public CWndBinding {
+  public:
+    // The bars, the axis labels and the summary at once; the view redraws.
+    void SetData(std::vector<int> bars, std::string lowLabel, std::string highLabel,
+                 std::string summary);
+    void Clear();  // no bars, no labels, summary ""
+};

@@ -4,6 +4,7 @@
 #include "ui/Dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/WinApp.h"
 
@@ -159,6 +160,12 @@ void CDialog::DestroyWindowOnly() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         m_pOwner = nullptr;
     }
+    // The timers end with the window.
+    for (UINT id : std::exchange(m_timers, {})) {
+        if (m_view) {
+            m_view->StopTimer(id);
+        }
+    }
     m_view.reset();
     m_controls.clear();
     m_focusIndex = -1;
@@ -224,4 +231,33 @@ CMenu* CDialog::GetSystemMenu(BOOL) {
 
 int CDialog::MessageBox(const std::string& text, MessageIcon icon) {
     return AfxMessageBox(text, icon);
+}
+
+UINT CDialog::SetTimer(UINT id, UINT milliseconds) {
+    if (!m_hasWindow) {
+        return 0;
+    }
+    if (!HasTimer(id)) {
+        m_timers.push_back(id);
+    }
+    if (m_view) {
+        m_view->StartTimer(id, milliseconds);  // a running one starts again
+    }
+    return id;
+}
+
+BOOL CDialog::KillTimer(UINT id) {
+    const auto it = std::find(m_timers.begin(), m_timers.end(), id);
+    if (it == m_timers.end()) {
+        return FALSE;
+    }
+    m_timers.erase(it);
+    if (m_view) {
+        m_view->StopTimer(id);
+    }
+    return TRUE;
+}
+
+bool CDialog::HasTimer(UINT id) const {
+    return std::find(m_timers.begin(), m_timers.end(), id) != m_timers.end();
 }

@@ -22,7 +22,7 @@ struct Message {
     Notification code = Notification::Clicked;
     NMUPDOWN* updown = nullptr;  // DeltaPos
     LRESULT* result = nullptr;   // DeltaPos: non-zero stops the spin
-    UINT command = 0;            // SysCommand
+    UINT command = 0;            // SysCommand; Timer: the timer's id
     LPARAM lParam = 0;           // SysCommand
     HICON* icon = nullptr;       // QueryDragIcon
 };
@@ -87,6 +87,11 @@ class CDialog {
     CMenu* GetSystemMenu(BOOL revert);
     CDialog* GetParent() const { return m_pParentWnd; }
     int MessageBox(const std::string& text, MessageIcon icon);
+    // The window's timers; they end with the window. SetTimer returns the id, 0 without a
+    // window; setting a running id restarts it.
+    UINT SetTimer(UINT id, UINT milliseconds);
+    BOOL KillTimer(UINT id);
+    bool HasTimer(UINT id) const;
 
     // The user's actions (DialogInput.cpp). Each applies the control's own rules, then
     // notifies the dialog.
@@ -113,6 +118,12 @@ class CDialog {
     void PressCloseBox();
     void ChooseSystemCommand(UINT command);
     void PressHelp();  // F1: the window's own help, else the application's
+    // A running timer's tick: Notification::Timer with message.command = id. A timer that is
+    // not running does not tick.
+    void TimerFired(UINT id);
+    // The user asked for the context menu of this control: Notification::ContextMenu.
+    void OpenContextMenu(int id);
+    void PressCopy();  // Ctrl+C: Notification::Copy to the window
     // The window lost the activation to another window (a dialog of its own, a message box,
     // another program): the control with the focus loses the keyboard with it, and its
     // focus-loss notice goes out once. While inactive, the dialog's focus control gets no
@@ -169,6 +180,7 @@ class CDialog {
     CDialog* m_pParentWnd;
     CDialog* m_pOwner = nullptr;
     std::vector<CDialog*> m_ownedPopups;
+    std::vector<UINT> m_timers;  // the running timers' ids
     std::vector<Control> m_controls;
     std::unique_ptr<DialogView> m_view;
     std::string m_title;

@@ -305,3 +305,26 @@ void CDialog::PressHelp() {
         }
     }
 }
+
+void CDialog::TimerFired(UINT id) {
+    // A tick that was already on its way when the timer was killed finds it gone.
+    if (!AcceptsInput() || !HasTimer(id)) {
+        return;
+    }
+    Message message;
+    message.code = Notification::Timer;
+    message.command = id;
+    SendNotification(message);
+}
+
+void CDialog::OpenContextMenu(int id) {
+    if (ActiveControl(id) != nullptr) {
+        Notify(id, Notification::ContextMenu);
+    }
+}
+
+void CDialog::PressCopy() {
+    if (AcceptsInput()) {
+        Notify(kWindowMessage, Notification::Copy);
+    }
+}

@@ -9,6 +9,7 @@
 #include "ui/Types.h"
 
 class CDialog;
+class CMenu;
 
 // What a dialog's window shows. The kit tells its view about every change of its state; the
 // view only mirrors it and turns real input back into the dialog's user actions.
@@ -25,6 +26,11 @@ class DialogView {
     // The modal loop running for this dialog may return.
     virtual void ModalEnded() = 0;
     virtual void StartSystemMove() = 0;
+    // A timer of the window: every `milliseconds` the view calls CDialog::TimerFired(id) on
+    // the user-interface thread, until StopTimer(id) or the window's end. Starting a running
+    // id restarts it.
+    virtual void StartTimer(UINT id, UINT milliseconds) = 0;
+    virtual void StopTimer(UINT id) = 0;
 };
 
 // What a long piece of work and the window showing its progress share: the work counts the
@@ -67,6 +73,16 @@ class Platform {
     virtual std::string ProgramDirectory() const { return {}; }
     // The folder the installation keeps the program's data in; empty when unknown.
     virtual std::string DataDirectory() const { return {}; }
+    // Shows `menu` as a context menu of `dialog` at the pointer (or, from the keyboard, at
+    // the control with the focus) and returns the chosen entry's id; 0 when none was chosen.
+    virtual UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) = 0;
+    // Puts plain text (UTF-8; the view converts) on the clipboard; false when it could not.
+    virtual bool CopyTextToClipboard(const std::string& text) = 0;
+    // Asks for the name of a file to save to, with the system's save dialog (which itself
+    // asks before an existing file is replaced); "" when the user cancelled. `suggestedName`
+    // is the file name offered; `filterText` like "Text files (*.txt)".
+    virtual std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                        const std::string& filterText) = 0;
 };
 
 // The platform in use; set once by main() or a test fixture.

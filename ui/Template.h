@@ -17,6 +17,8 @@ enum class ControlKind {
     DropDownList,
     ListBox,
     Spin,
+    ProgressBar,
+    Histogram,
 };
 
 // Style flags; only those the program's windows use.

@@ -37,6 +37,11 @@ enum class Notification {
     Paint,          // window: paint request
     QueryDragIcon,  // window: icon to show while the minimised window is dragged
     Help,           // window: the Help key
+    Timer,          // window: a timer fired; Message::command holds the timer id
+    // A control: the user asked for its context menu (right-click, Shift+F10 or the Menu
+    // key); Message::id is the control's id.
+    ContextMenu,
+    Copy,  // window: Ctrl+C
 };
 
 enum class MessageIcon { Stop, Exclamation, Information };

@@ -14,6 +14,7 @@ constexpr int IDR_MAINFRAME = 128;  // the application icon
 constexpr int IDD_SIMULATION = 130;
 constexpr int IDD_README = 131;
 constexpr int IDD_WEAPON_PICKER = 132;
+constexpr int IDD_STATISTICS = 133;
 
 constexpr UINT IDM_ABOUTBOX = 0x0010;
 
@@ -82,6 +83,10 @@ constexpr int IDC_NUMBER_OF_ATTACKS = 1060;
 constexpr int IDC_PRIMARY_DA_DAMAGE = 1062;
 constexpr int IDC_SECONDARY_DAMAGE = 1063;
 constexpr int IDC_SECONDARY_DA_DAMAGE = 1064;
+constexpr int IDC_STATISTICS = 1079;
+// The log's context menu.
+constexpr UINT ID_LOG_COPY = 32771;
+constexpr UINT ID_LOG_SAVE_AS = 32772;
 
 // Weapon picker.
 constexpr int IDC_WEAPON_LIST = 1064;
@@ -91,6 +96,23 @@ constexpr int IDC_JUMP_PIERCING = 1073;
 constexpr int IDC_JUMP_1H_BLUNT = 1074;
 constexpr int IDC_JUMP_2H_BLUNT = 1075;
 constexpr int IDC_JUMP_BOWS = 1076;
+
+// Fight Statistics window.
+constexpr int IDC_FIGHTS = 1080;
+constexpr int IDC_RUN = 1081;
+constexpr int IDC_PROGRESS = 1082;
+constexpr int IDC_STATISTICS_STATUS = 1083;
+constexpr int IDC_MEAN = 1084;
+constexpr int IDC_INTERVAL = 1085;
+constexpr int IDC_DEVIATION = 1086;
+constexpr int IDC_SMALLEST = 1087;
+constexpr int IDC_MEDIAN = 1088;
+constexpr int IDC_LARGEST = 1089;
+constexpr int IDC_DAMAGE_PER_SECOND = 1090;
+constexpr int IDC_HISTOGRAM = 1091;
+constexpr int IDC_RANK_WEAPONS = 1092;
+constexpr int IDC_RANKING = 1093;
+constexpr int IDC_CANCEL_WORK = 1094;
 
 // Read Me window.
 constexpr int IDC_README_LIST = 1062;

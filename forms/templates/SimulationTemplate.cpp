@@ -32,6 +32,8 @@ DialogTemplate MakeSimulation() {
          "Secondary double attack damage total"},
         {IDC_STATIC, K::Static, "Total Number of Attacks:", kRightAlign, 35, 190, 80, 8},
         {IDC_NUMBER_OF_ATTACKS, K::Static, "", kValue, 120, 190, 29, 8, "Number of attacks"},
+        {IDC_STATISTICS, K::PushButton, "Statistics...", kTabStop, 140, 220, 60, 14,
+         "Statistics of many fights"},
     };
     return DialogTemplate{IDD_SIMULATION,
                           "Simulation",

@@ -8,3 +8,4 @@ const DialogTemplate& MainFormTemplate();      // 102
 const DialogTemplate& SimulationTemplate();    // 130
 const DialogTemplate& ReadMeTemplate();        // 131
 const DialogTemplate& WeaponPickerTemplate();  // 132
+const DialogTemplate& StatisticsTemplate();    // 133

@@ -1,19 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include "app/MorvaneApp.h"
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/Levels.h"
 #include "support/SpinSteps.h"
+#include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 
 namespace {
 
 constexpr std::string_view kHit = "You hit an enemy for ";
+
+// The threads of this process, where the system tells (0 elsewhere).
+int ThreadCount() {
+    int count = 0;
+#ifdef __linux__
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task")) {
+        ++count;
+    }
+#endif
+    return count;
+}
 
 // A warrior of level 50 with a weapon in each hand and both skills, as a user sets it up.
 TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
@@ -69,6 +87,43 @@ TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
     EXPECT_EQ(sums[3], secondaryDouble);
     EXPECT_EQ(value(IDC_NUMBER_OF_ATTACKS), steps - 1);  // every swinging step, and the last line
     EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+// The program ends while the Fight Statistics window ranks the weapons: the form's modal run
+// ends, its windows go with it, and the work stops with them, in no time.
+TEST(EndToEndTest, TheProgramEndsCleanlyDuringARanking) {
+    using namespace std::chrono_literals;
+    TempFolder folder;
+    folder.Write("weapons.dat", "Bronze Mace, 6, 30, 1\nIron Greatsword, 14, 45, 2\n");
+    TestPlatform platform;
+    CMorvaneApp app;
+    bool ranking = false;
+    std::chrono::steady_clock::duration closing{};
+    platform.WhenModal(IDD_MORVANE_DIALOG, [&](CDialog& dialog) {
+        auto& form = static_cast<CMorvaneDlg&>(dialog);
+        form.SelectEntry(IDC_CLASS, kWarrior);
+        form.TypeText(IDC_RIGHT_DAMAGE, "12");
+        form.TypeText(IDC_RIGHT_DELAY, "30");
+        form.Click(IDC_SIMULATE);
+        form.m_pSimDlg->Click(IDC_STATISTICS);
+        CStatisticsDlg& window = *form.m_pStatsDlg;
+        window.TypeText(IDC_FIGHTS, "1000000");
+        window.Click(IDC_RANK_WEAPONS);
+        std::this_thread::sleep_for(20ms);
+        window.TimerFired(CStatisticsDlg::kWorkTimer);
+        ranking = window.IsWorking();
+        const auto start = std::chrono::steady_clock::now();
+        form.ChooseSystemCommand(SC_CLOSE);
+        closing = std::chrono::steady_clock::now() - start;
+    });
+    const int threadsBefore = ThreadCount();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    const auto ending = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(ranking);
+    EXPECT_EQ(ThreadCount(), threadsBefore) << "a thread of the work is left";
+    // The ranking would take most of a minute; the window's end cancels it at once.
+    EXPECT_LT(closing + ending, 5s);
 }
 
 }  // namespace

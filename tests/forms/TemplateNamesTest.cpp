@@ -23,7 +23,7 @@ struct Window {
 const Window kWindows[] = {
     {"About", AboutTemplate},           {"main form", MainFormTemplate},
     {"Simulation", SimulationTemplate}, {"Read Me", ReadMeTemplate},
-    {"Weapons", WeaponPickerTemplate},
+    {"Weapons", WeaponPickerTemplate},  {"Fight Statistics", StatisticsTemplate},
 };
 
 // A control a user works with, or a static whose value the program writes into it.

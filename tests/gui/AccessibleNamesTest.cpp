@@ -16,6 +16,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/ReadMeDlg.h"
 #include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
@@ -114,7 +115,7 @@ class AccessibleNames : public GuiTest {
     CMorvaneDlg form;
 };
 
-TEST_F(AccessibleNames, TheMainFormAndTheSimulationWindowNameEveryControl) {
+TEST_F(AccessibleNames, TheMainFormAndItsModelessWindowsNameEveryControl) {
     OpenMainForm();
     {
         SCOPED_TRACE("main form");
@@ -125,6 +126,13 @@ TEST_F(AccessibleNames, TheMainFormAndTheSimulationWindowNameEveryControl) {
     {
         SCOPED_TRACE("simulation window");
         ExpectNamedAsTheTemplateSays(*form.m_pSimDlg);
+    }
+    QTest::mouseClick(qobject_cast<QPushButton*>(WidgetOf(*form.m_pSimDlg, IDC_STATISTICS)),
+                      Qt::LeftButton);
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    {
+        SCOPED_TRACE("statistics window");
+        ExpectNamedAsTheTemplateSays(*form.m_pStatsDlg);
     }
 }
 

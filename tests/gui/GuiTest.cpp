@@ -1,7 +1,9 @@
 #include "gui/GuiTest.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -103,5 +105,39 @@ void ExpectViewMirrorsKit(const CDialog& dialog) {
         if (shown.isDefaultButton) {
             EXPECT_EQ(*shown.isDefaultButton, c.id == dialog.DefaultButtonId());
         }
+        if (shown.lower) {
+            EXPECT_EQ(*shown.lower, c.lower);
+        }
+        if (shown.upper) {
+            EXPECT_EQ(*shown.upper, c.upper);
+        }
+        if (shown.pos) {
+            EXPECT_EQ(*shown.pos, c.pos);
+        }
+        if (shown.bars) {
+            EXPECT_EQ(*shown.bars, c.bars);
+        }
+        if (shown.lowLabel) {
+            EXPECT_EQ(*shown.lowLabel, AsShown(c.lowLabel));
+        }
+        if (shown.highLabel) {
+            EXPECT_EQ(*shown.highLabel, AsShown(c.highLabel));
+        }
     }
+}
+
+PopupWatch::PopupWatch(std::function<void(QMenu&)> inPopup) : m_inPopup(std::move(inPopup)) {
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            m_poll.stop();
+            m_seen = true;
+            m_inPopup(*menu);
+        }
+    });
+    m_poll.start(5);
+}
+
+void RightClick(QWidget* widget, const QPoint& pos) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/QtPlatform.h"
 
+class QMenu;
+class QPoint;
 class QWidget;
 
 // The platform of the GUI tests: real Qt windows, but message boxes are recorded instead of
@@ -48,3 +51,18 @@ QWidget* WidgetOf(const CDialog& dialog, int id);
 int RunModal(CDialog& dialog, const std::function<void(QtDialogView&)>& whileOpen);
 // Every widget shows what the kit holds for its control.
 void ExpectViewMirrorsKit(const CDialog& dialog);
+
+// While it lives, runs `inPopup` as soon as a popup menu is open; `inPopup` must close it.
+class PopupWatch {
+  public:
+    explicit PopupWatch(std::function<void(QMenu&)> inPopup);
+    bool Seen() const { return m_seen; }
+
+  private:
+    QTimer m_poll;
+    bool m_seen = false;
+    std::function<void(QMenu&)> m_inPopup;
+};
+
+// A right-click; Qt's test mouse does not make the context-menu event a real click makes.
+void RightClick(QWidget* widget, const QPoint& pos);

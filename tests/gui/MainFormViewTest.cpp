@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -370,38 +369,11 @@ TEST_F(MainFormView, F1AsksForHelp) {
     EXPECT_EQ(app.helpRequests, 1);
 }
 
-// While it lives, runs `inPopup` as soon as a popup menu is open; `inPopup` must close it.
-class PopupWatch {
-  public:
-    explicit PopupWatch(std::function<void(QMenu&)> inPopup) : m_inPopup(std::move(inPopup)) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                m_poll.stop();
-                m_seen = true;
-                m_inPopup(*menu);
-            }
-        });
-        m_poll.start(5);
-    }
-    bool Seen() const { return m_seen; }
-
-  private:
-    QTimer m_poll;
-    bool m_seen = false;
-    std::function<void(QMenu&)> m_inPopup;
-};
-
 // Opens the window menu with Alt+Space; `inMenu` runs while it is open and must close it.
 void WithWindowMenu(QWidget* window, const std::function<void(QMenu&)>& inMenu) {
     const PopupWatch watch(inMenu);
     QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
     EXPECT_TRUE(watch.Seen()) << "no window menu opened";
-}
-
-// A right-click; Qt's test mouse does not make the context-menu event a real click makes.
-void RightClick(QWidget* widget, const QPoint& pos) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &event);
 }
 
 TEST_F(MainFormView, WindowMenuOffersTheKitsEntries) {

@@ -95,3 +95,40 @@ std::vector<int> TestPlatform::TakeModalRuns() {
     runs.swap(m_modalRuns);
     return runs;
 }
+
+UINT TestPlatform::TrackPopupMenu(CDialog& dialog, const CMenu& menu) {
+    m_popupMenus.push_back({dialog.Template().id, dialog.FocusId(), menu.Items()});
+    if (menuChoice == 0) {
+        return 0;
+    }
+    for (const CMenu::Item& item : menu.Items()) {
+        if (!item.separator && item.id == menuChoice) {
+            if (item.enabled) {
+                return item.id;
+            }
+            ADD_FAILURE() << "menu entry " << menuChoice << " (\"" << item.text
+                          << "\") is disabled: the user cannot choose it";
+            return 0;
+        }
+    }
+    ADD_FAILURE() << "the menu has no entry " << menuChoice;
+    return 0;
+}
+
+std::vector<TestPlatform::PopupMenu> TestPlatform::TakePopupMenus() {
+    return std::exchange(m_popupMenus, {});
+}
+
+bool TestPlatform::CopyTextToClipboard(const std::string& text) {
+    ++copies;
+    if (clipboardResult) {
+        clipboard = text;
+    }
+    return clipboardResult;
+}
+
+std::string TestPlatform::AskSaveFileName(CDialog&, const std::string& suggestedName,
+                                          const std::string& filterText) {
+    saveQuestions.push_back({suggestedName, filterText});
+    return saveFileName;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/Dialog.h"
+#include "ui/Menu.h"
 #include "ui/Platform.h"
 
 // The platform for tests: no windows. Message boxes and progress windows are recorded and
@@ -49,6 +50,14 @@ class TestPlatform : public Platform {
     // Runs the work here and now, and notes the window it would have shown.
     bool RunWithProgress(const std::string& text, std::int64_t total,
                          const std::function<void(ProgressControl&)>& work) override;
+    // Notes the menu and answers with menuChoice: 0 chooses nothing; an entry the menu does
+    // not offer (missing, disabled, a separator) fails the test and chooses nothing.
+    UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
+    // Keeps the text in `clipboard` and answers clipboardResult.
+    bool CopyTextToClipboard(const std::string& text) override;
+    // Notes the question and answers saveFileName ("" is the user cancelling).
+    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                const std::string& filterText) override;
 
     // Runs when a modal dialog on this template opens; it must end the dialog.
     void WhenModal(int templateId, ModalScript script);
@@ -61,6 +70,29 @@ class TestPlatform : public Platform {
     std::vector<ProgressRun> TakeProgressRuns();
     ProgressAnswer progressAnswer = ProgressAnswer::Wait;
 
+    // A context menu as it was shown.
+    struct PopupMenu {
+        int templateId;  // the dialog it was shown over
+        int focusId;     // the control with the focus then
+        std::vector<CMenu::Item> items;
+    };
+    // The context menus shown since the last call, oldest first.
+    std::vector<PopupMenu> TakePopupMenus();
+    UINT menuChoice = 0;
+
+    // What the clipboard holds, as the program put it there; copies counts the calls.
+    std::string clipboard;
+    int copies = 0;
+    bool clipboardResult = true;
+
+    // A save dialog as it was asked.
+    struct SaveQuestion {
+        std::string suggestedName;
+        std::string filterText;
+    };
+    std::vector<SaveQuestion> saveQuestions;
+    std::string saveFileName;
+
     std::vector<std::string> openedUrls;
     bool openUrlResult = false;
     std::int64_t now = 1'000'000'000;
@@ -71,6 +103,7 @@ class TestPlatform : public Platform {
     std::vector<Box> m_boxes;
     std::vector<int> m_modalRuns;
     std::vector<ProgressRun> m_progressRuns;
+    std::vector<PopupMenu> m_popupMenus;
     std::map<int, ModalScript> m_scripts;
     Platform* m_previous;
 };

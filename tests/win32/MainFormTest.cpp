@@ -30,6 +30,7 @@ std::string NativeClassOf(ControlKind kind) {
             return "Edit";
         case ControlKind::Static:
         case ControlKind::IconStatic:
+        case ControlKind::Histogram:
             return "Static";
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
@@ -41,6 +42,8 @@ std::string NativeClassOf(ControlKind kind) {
             return "ListBox";
         case ControlKind::Spin:
             return "msctls_updown32";
+        case ControlKind::ProgressBar:
+            return "msctls_progress32";
     }
     return {};
 }

@@ -34,11 +34,17 @@ std::wstring CaptionOf(HWND window) {
     return text;
 }
 
-// A window that waits for the user before the code that opened it goes on: an enabled dialog
-// that is not a modeless window of ours. A message box is a dialog of the system's; a modal
-// window of ours waits too. A disabled one waits for a window of its own, which is judged
-// instead.
+// The class of a popup menu's window.
+constexpr char kMenuClass[] = "#32768";
+
+// A window that waits for the user before the code that opened it goes on: a popup menu, or
+// an enabled dialog that is not a modeless window of ours. A message box is a dialog of the
+// system's; a modal window of ours waits too. A disabled one waits for a window of its own,
+// which is judged instead.
 bool WaitsForUser(HWND window) {
+    if (ClassNameOf(window) == kMenuClass) {
+        return true;
+    }
     if (IsWindowEnabled(window) == 0 || ClassNameOf(window) != "#32770") {
         return false;
     }
@@ -53,7 +59,9 @@ std::string Describe(HWND window) {
 }
 
 void Close(HWND window) {
-    if (Win32DialogView* view = Win32DialogView::FromWindow(window)) {
+    if (ClassNameOf(window) == kMenuClass) {
+        EndMenu();
+    } else if (Win32DialogView* view = Win32DialogView::FromWindow(window)) {
         view->Dialog().EndDialog(IDCANCEL);
     } else {
         EndDialog(window, IDCANCEL);
@@ -87,13 +95,19 @@ void CALLBACK WindowWatch::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void WindowWatch::Expect(std::wstring className, std::wstring caption, Action action) {
-    m_expected.push_back({std::move(className), std::move(caption), std::move(action)});
+    m_expected.push_back({std::move(className), std::move(caption), nullptr, std::move(action)});
+}
+
+void WindowWatch::ExpectOwnedBy(std::wstring className, HWND owner, Action action) {
+    m_expected.push_back({std::move(className), std::nullopt, owner, std::move(action)});
 }
 
 void WindowWatch::FailUnmet() {
     for (const Expectation& e : std::exchange(m_expected, {})) {
-        ADD_FAILURE() << "the expected window \"" << Narrow(e.caption) << "\" ("
-                      << Narrow(e.className) << ") did not appear";
+        const std::string which =
+            e.caption ? "\"" + Narrow(*e.caption) + "\"" : "owned by " + Describe(e.owner);
+        ADD_FAILURE() << "the expected window " << which << " (" << Narrow(e.className)
+                      << ") did not appear";
     }
 }
 
@@ -109,8 +123,10 @@ void WindowWatch::Look() {
         }
         const std::wstring className = Widen(ClassNameOf(window));
         const std::wstring caption = CaptionOf(window);
+        const bool enabled = IsWindowEnabled(window) != 0;
         const auto expected = std::find_if(m_expected.begin(), m_expected.end(), [&](auto& e) {
-            return e.className == className && e.caption == caption;
+            return enabled && e.className == className &&
+                   (e.caption ? *e.caption == caption : GetWindow(window, GW_OWNER) == e.owner);
         });
         if (expected != m_expected.end()) {
             const Action action = std::move(expected->action);
@@ -191,6 +207,53 @@ void PostDoubleClick(HWND window, POINT point) {
     PostMouse(window, WM_LBUTTONUP, 0, point);
 }
 
+void PostRightClick(HWND window, POINT point) {
+    PostMouse(window, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    PostMouse(window, WM_RBUTTONUP, 0, point);
+}
+
+HeldKeys::HeldKeys(std::initializer_list<UINT> keys) {
+    GetKeyboardState(m_saved);
+    BYTE state[256];
+    std::copy(std::begin(m_saved), std::end(m_saved), std::begin(state));
+    for (UINT key : keys) {
+        state[key] |= 0x80;
+    }
+    SetKeyboardState(state);
+}
+
+HeldKeys::~HeldKeys() {
+    SetKeyboardState(m_saved);
+}
+
+std::optional<std::wstring> ClipboardText() {
+    if (OpenClipboard(nullptr) == 0) {
+        ADD_FAILURE() << "the clipboard could not be opened";
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::wstring& text) {
+    ASSERT_NE(OpenClipboard(GetActiveWindow()), 0);
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::copy(text.c_str(), text.c_str() + text.size() + 1,
+              static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    CloseClipboard();
+}
+
 Win32DialogView* ViewOf(const CDialog& dialog) {
     return dynamic_cast<Win32DialogView*>(dialog.View());
 }
@@ -267,6 +330,44 @@ void ExpectViewMirrorsKit(const CDialog& dialog) {
         }
         if (shown.isDefaultButton) {
             EXPECT_EQ(*shown.isDefaultButton, c.id == dialog.DefaultButtonId());
+        }
+        if (shown.lower) {
+            EXPECT_EQ(*shown.lower, c.lower);
+        }
+        if (shown.upper) {
+            EXPECT_EQ(*shown.upper, c.upper);
+        }
+        if (shown.pos) {
+            EXPECT_EQ(*shown.pos, c.pos);
+        }
+        if (shown.barHeights) {
+            ExpectBarsInProportion(*shown.barHeights, shown.fullBarHeight, c.bars);
+        }
+        if (shown.lowLabelDrawn) {
+            EXPECT_EQ(*shown.lowLabelDrawn, !c.lowLabel.empty()) << "the low label";
+        }
+        if (shown.highLabelDrawn) {
+            EXPECT_EQ(*shown.highLabelDrawn, !c.highLabel.empty()) << "the high label";
+        }
+    }
+}
+
+void ExpectBarsInProportion(const std::vector<int>& heights, int fullHeight,
+                            const std::vector<int>& counts) {
+    ASSERT_EQ(heights.size(), counts.size());
+    ASSERT_GT(fullHeight, 0);
+    const int largest = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        SCOPED_TRACE("bar " + std::to_string(i) + " of count " + std::to_string(counts[i]));
+        if (counts[i] <= 0) {
+            EXPECT_EQ(heights[i], 0);
+        } else if (counts[i] == largest) {
+            EXPECT_EQ(heights[i], fullHeight);
+        } else {
+            // Rounded to whole pixels; a bin that holds anything shows at least one.
+            const double exact = static_cast<double>(counts[i]) * fullHeight / largest;
+            EXPECT_NEAR(heights[i], std::max(1.0, exact), 1.0);
+            EXPECT_GE(heights[i], 1);
         }
     }
 }

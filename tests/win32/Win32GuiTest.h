@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,10 +30,11 @@ class Win32TestPlatform : public Win32Platform {
 };
 
 // Watches the thread's top-level windows from a thread timer, which every message loop runs
-// (a message box's own, the platform's modal loop, the tests' pump), so a test can answer a
-// modal window from inside its loop. A window a test expects gets the test's action; any other
-// window that waits for the user (a message box, a dialog of ours run modally) fails the
-// running test with its text once it has waited `limit`, and is closed, so that no test hangs.
+// (a message box's own, the platform's modal loop, a popup menu's, the tests' pump), so a test
+// can answer a modal window from inside its loop. A window a test expects gets the test's
+// action; any other window that waits for the user (a message box, a dialog of ours run
+// modally, a popup menu) fails the running test with its text once it has waited `limit`, and
+// is closed, so that no test hangs.
 class WindowWatch {
   public:
     using Action = std::function<void(HWND)>;
@@ -40,9 +43,13 @@ class WindowWatch {
     static WindowWatch& Instance();
     void Start();
 
-    // The next visible window of this class and caption gets `action`, run from whichever
-    // message loop is running when the window is seen.
+    // The next visible and enabled window of this class and caption gets `action`, run from
+    // whichever message loop is running when the window is seen. (A disabled one waits for a
+    // window of its own, which may have the same class and caption: a dialog's question.)
     void Expect(std::wstring className, std::wstring caption, Action action);
+    // The next visible and enabled window of this class that `owner` owns, whatever its
+    // caption (a question a system dialog asks, captioned as the system likes).
+    void ExpectOwnedBy(std::wstring className, HWND owner, Action action);
     // Fails the running test for each expected window that did not appear, and forgets them.
     void FailUnmet();
 
@@ -51,7 +58,8 @@ class WindowWatch {
   private:
     struct Expectation {
         std::wstring className;
-        std::wstring caption;
+        std::optional<std::wstring> caption;  // none: any caption of a window of `owner`
+        HWND owner;
         Action action;
     };
 
@@ -124,6 +132,25 @@ void PostChars(HWND window, std::wstring_view text);
 void PostKey(HWND window, UINT virtualKey);
 void PostClick(HWND window, POINT point);
 void PostDoubleClick(HWND window, POINT point);
+void PostRightClick(HWND window, POINT point);
+
+// Keys held down in the thread's keyboard state while it lives, as GetKeyState and
+// TranslateMessage read them: posted keys then come with Ctrl or Shift.
+class HeldKeys {
+  public:
+    explicit HeldKeys(std::initializer_list<UINT> keys);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+  private:
+    BYTE m_saved[256] = {};
+};
+
+// The clipboard's Unicode text; nullopt when it holds none.
+std::optional<std::wstring> ClipboardText();
+// Puts text on the clipboard, as another program would.
+void SetClipboardText(const std::wstring& text);
 
 Win32DialogView* ViewOf(const CDialog& dialog);
 // The native window of the first control with this id.
@@ -139,9 +166,14 @@ RECT RectInDialog(HWND control);
 RECT PixelsOf(HWND dialog, const DialogRect& units);
 
 // Every native control shows what the kit holds for its control: text, check, rows, selection,
-// default button and enabled state. Runs the waiting messages first, as lists catch up with
-// the kit once their handler is done.
+// default button, enabled state, a progress bar's range and position, a histogram's bars and
+// labels as drawn. Runs the waiting messages first, as lists catch up with the kit once their
+// handler is done.
 void ExpectViewMirrorsKit(const CDialog& dialog);
+// A histogram's bars as drawn against the kit's counts: a bar of the largest count is
+// `fullHeight` pixels high, the others in proportion to the pixel, an empty bin none.
+void ExpectBarsInProportion(const std::vector<int>& heights, int fullHeight,
+                            const std::vector<int>& counts);
 
 // Every native control sits at its template rectangle, with the native rules for drop-down
 // lists, list boxes and spins (see the definition).

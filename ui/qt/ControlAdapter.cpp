@@ -22,6 +22,10 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
             return ListBoxAdapter();
         case ControlKind::Spin:
             return SpinAdapter();
+        case ControlKind::ProgressBar:
+            return ProgressBarAdapter();
+        case ControlKind::Histogram:
+            return HistogramAdapter();
     }
     // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
     std::abort();

@@ -22,6 +22,15 @@ struct ShownState {
     std::optional<int> rowCount = std::nullopt;
     std::optional<int> curSel = std::nullopt;
     std::optional<bool> isDefaultButton = std::nullopt;
+    // Progress bar: its range and position.
+    std::optional<int> lower = std::nullopt;
+    std::optional<int> upper = std::nullopt;
+    std::optional<int> pos = std::nullopt;
+    // Histogram: the bars it draws and the labels at the ends of its axis; `text` is the
+    // summary it gives screen readers.
+    std::optional<std::vector<int>> bars = std::nullopt;
+    std::optional<std::string> lowLabel = std::nullopt;
+    std::optional<std::string> highLabel = std::nullopt;
 };
 
 // Everything the Qt view does with one kind of control, kept together: it makes the
@@ -71,3 +80,5 @@ const ControlAdapter& GroupBoxAdapter();
 const ControlAdapter& DropDownListAdapter();
 const ControlAdapter& ListBoxAdapter();
 const ControlAdapter& SpinAdapter();
+const ControlAdapter& ProgressBarAdapter();
+const ControlAdapter& HistogramAdapter();

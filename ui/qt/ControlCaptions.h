@@ -31,7 +31,8 @@ QString AccessibleNameOf(const Control& c);
 
 // Gives the control's widget its name for screen readers from the template, and a spin's
 // arrows the spin's name with " up" and " down". A named static shows a value: its text
-// becomes its description. Called whenever the control changes.
+// becomes its description; so does a histogram's summary, which names an unnamed one.
+// Called whenever the control changes.
 void NameForScreenReaders(QWidget& widget, const Control& c);
 
 Qt::Alignment StaticAlignment(const Control& c);

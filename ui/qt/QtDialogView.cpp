@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 
 #include "ui/Dialog.h"
 #include "ui/qt/ControlAdapter.h"
@@ -48,10 +50,12 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* owner)
             [this] { ShowSystemMenu(m_window->mapToGlobal(QPoint(0, 0))); });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { OnQtFocusChanged(now); });
+    qApp->installEventFilter(this);
 }
 
 QtDialogView::~QtDialogView() {
     disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     ++m_updating;  // hiding the window moves Qt's focus; none of it is the user's
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
@@ -216,6 +220,24 @@ void QtDialogView::ModalEnded() {
 void QtDialogView::StartSystemMove() {
     if (QWindow* window = m_window->windowHandle()) {
         window->startSystemMove();
+    }
+}
+
+void QtDialogView::StartTimer(UINT id, UINT milliseconds) {
+    QTimer*& timer = m_timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this,
+                [this, id] { Forward(-1, [this, id] { m_dialog.TimerFired(id); }); });
+    }
+    timer->start(static_cast<int>(std::min<UINT>(milliseconds, INT_MAX)));
+}
+
+void QtDialogView::StopTimer(UINT id) {
+    // The kit may stop a timer from inside its own tick.
+    if (QTimer* timer = m_timers.take(id)) {
+        timer->stop();
+        timer->deleteLater();
     }
 }
 

@@ -2,19 +2,22 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/Platform.h"
 #include "ui/qt/DialogUnits.h"
 
 class CDialog;
+class CMenu;
 enum class NavigationKey;
 class ControlAdapter;
 class DialogWindow;
 class QEventLoop;
-class QPoint;
+class QTimer;
 class QWidget;
 
 // The real window of one kit dialog. It mirrors the kit's control state into widgets placed
@@ -22,7 +25,8 @@ class QWidget;
 // itself. The kit creates it when the dialog's window is made and destroys it with it.
 // Each control's widget is made, shown and connected by the adapter of its kind
 // (ControlAdapter.h); the view holds the widgets, runs the adapters over them in template
-// order and owns what is the window's: focus, title, icon, placement, modality, keys.
+// order and owns what is the window's: focus, title, icon, placement, modality, keys,
+// timers, context menus and the copy key.
 // QtDialogView.cpp builds the window and copies the kit's state into it; the user's input
 // goes back to the kit in QtDialogViewInput.cpp.
 class QtDialogView : public QObject, public DialogView {
@@ -60,6 +64,8 @@ class QtDialogView : public QObject, public DialogView {
     void Activate() override;
     void ModalEnded() override;
     void StartSystemMove() override;
+    void StartTimer(UINT id, UINT milliseconds) override;
+    void StopTimer(UINT id) override;
 
     // The platform's modal loop for this dialog, whose window Show has made modal to its
     // owner: ModalEnded (or the window's end) quits the loop.
@@ -79,8 +85,18 @@ class QtDialogView : public QObject, public DialogView {
     // copying its state, and only when the window's state differs from the kit's.
     void ActivationChanged();
     void ShowSystemMenu(const QPoint& globalPos);
+    // Shows a menu of the kit's as a context menu of this window: where the user asked for
+    // it (the pointer, or the focused control from the keyboard), else beside the control
+    // with the focus. Returns the chosen entry's command; 0 when none was chosen or the
+    // window went meanwhile.
+    UINT ShowPopupMenu(const CMenu& menu);
     bool IsPassiveWidget(const QWidget* widget) const;
     bool IsUpdatingFromKit() const { return m_updating > 0; }
+
+  protected:
+    // Watches the application's input for this window's Ctrl+C and context-menu requests,
+    // which reach the focused widget before the window could see them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Item {
@@ -96,16 +112,21 @@ class QtDialogView : public QObject, public DialogView {
     int IndexOfWidget(const QWidget* widget) const;
     int KitFocusIndex() const;
     void Place();
+    bool OnCopyKey(QWidget* target);
+    bool OnContextMenuRequest(QWidget* target, const QPoint& globalPos);
 
     CDialog& m_dialog;
     DialogWindow* m_window;  // deleted after this object: see the destructor
     DialogUnits m_units;
     std::vector<Item> m_items;
     QHash<const QWidget*, int> m_indexOfWidget;
+    QHash<UINT, QTimer*> m_timers;  // the window's running timers, children of this view
     QEventLoop* m_modalLoop = nullptr;
     int m_updating = 0;     // > 0 while kit state is copied into the widgets
     int m_forwarding = -1;  // the control whose user input is being handed to the kit
     bool m_placed = false;
+    // Where the context menu the user asked for goes, while the kit handles the request.
+    std::optional<QPoint> m_popupAt;
 };
 
 // Marks the kit-to-widget copying, so that nothing Qt reports meanwhile is taken for the

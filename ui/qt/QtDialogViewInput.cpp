@@ -3,8 +3,13 @@
 // The user's side of QtDialogView: real input on the window, and the one path by which the
 // adapters hand input on the widgets to the kit as its user actions.
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
@@ -100,6 +105,129 @@ void QtDialogView::ActivationChanged() {
     });
 }
 
+namespace {
+
+// QMenu reads the kit's entry texts as they are: "&" marks the mnemonic, "\t" starts the
+// shortcut text.
+void FillMenu(QMenu& menu, const CMenu& entries) {
+    for (const CMenu::Item& item : entries.Items()) {
+        if (item.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(ToQt(item.text));
+        action->setData(item.id);
+        action->setEnabled(item.enabled);
+    }
+}
+
+// Runs the menu at `globalPos` until the user chooses or leaves it; the chosen entry's
+// command, or none. The menu belongs to the window, so it goes if the window goes.
+std::optional<UINT> RunMenu(QWidget* window, const CMenu& entries, const QPoint& globalPos) {
+    QPointer<QMenu> menu = new QMenu(window);
+    FillMenu(*menu, entries);
+    QAction* chosen = menu->exec(globalPos);
+    std::optional<UINT> command;
+    if (menu != nullptr && chosen != nullptr) {
+        command = chosen->data().toUInt();
+    }
+    delete menu.data();
+    return command;
+}
+
+// Where a menu asked for from the keyboard opens: over the middle of the control, as the
+// pointer may be anywhere.
+QPoint KeyboardMenuPoint(const QWidget& control) {
+    return control.mapToGlobal(control.rect().center());
+}
+
+bool IsContextMenuKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+}  // namespace
+
+bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ContextMenu) || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != m_window || m_updating > 0) {
+        return false;
+    }
+    if (type == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.matches(QKeySequence::Copy)) {
+            return OnCopyKey(target);
+        }
+        if (IsContextMenuKey(key)) {
+            const int index = IndexOfWidget(target);
+            return index >= 0 &&
+                   OnContextMenuRequest(target, KeyboardMenuPoint(*ControlWidget(index)));
+        }
+        return false;
+    }
+    const auto& request = static_cast<const QContextMenuEvent&>(*event);
+    switch (request.reason()) {
+        case QContextMenuEvent::Mouse:
+            return OnContextMenuRequest(target, request.globalPos());
+        case QContextMenuEvent::Keyboard: {
+            // The keys themselves ask for the menu (above); a platform that also turns the
+            // Menu key into this event would open it twice. What a control would make of
+            // it, the window menu included, is not the menu the user asked for either.
+            const int index = IndexOfWidget(target);
+            return index >= 0 && !IsPassiveWidget(ControlWidget(index)) &&
+                   !m_dialog.ControlAt(index).IsEdit();
+        }
+        case QContextMenuEvent::Other:
+            break;
+    }
+    const int index = IndexOfWidget(target);
+    return index >= 0 && OnContextMenuRequest(target, KeyboardMenuPoint(*ControlWidget(index)));
+}
+
+bool QtDialogView::OnCopyKey(QWidget* target) {
+    // An edit with text selected copies it, as an edit does anywhere; otherwise the copy is
+    // the window's: it decides what its content is.
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit != nullptr && edit->hasSelectedText()) {
+        return false;
+    }
+    Forward(-1, [&] { m_dialog.PressCopy(); });
+    return true;
+}
+
+bool QtDialogView::OnContextMenuRequest(QWidget* target, const QPoint& globalPos) {
+    const int index = IndexOfWidget(target);
+    // The form's free area (labels and group frames count as such) offers the window menu;
+    // an edit keeps its own menu of Undo, Cut, Copy and Paste.
+    if (index < 0 || IsPassiveWidget(ControlWidget(index)) || m_dialog.ControlAt(index).IsEdit()) {
+        return false;
+    }
+    const int id = m_dialog.ControlAt(index).id;
+    QPointer<QtDialogView> self(this);
+    m_popupAt = globalPos;
+    Forward(-1, [&] { m_dialog.OpenContextMenu(id); });
+    if (self != nullptr) {
+        m_popupAt.reset();
+    }
+    return true;
+}
+
+UINT QtDialogView::ShowPopupMenu(const CMenu& menu) {
+    QPoint at = QCursor::pos();
+    if (m_popupAt) {
+        at = *m_popupAt;
+    } else if (const QWidget* focused = ControlWidget(KitFocusIndex())) {
+        at = KeyboardMenuPoint(*focused);
+    }
+    QPointer<QtDialogView> self(this);
+    const std::optional<UINT> command = RunMenu(m_window, menu, at);
+    return self != nullptr && command ? *command : 0;
+}
+
 void QtDialogView::ShowSystemMenu(const QPoint& globalPos) {
     if (m_updating > 0 || !m_dialog.AcceptsInput()) {
         return;
@@ -108,27 +236,10 @@ void QtDialogView::ShowSystemMenu(const QPoint& globalPos) {
     if (systemMenu == nullptr) {
         return;
     }
-    QPointer<QMenu> menu = new QMenu(m_window);
-    for (const CMenu::Item& item : systemMenu->Items()) {
-        if (item.separator) {
-            menu->addSeparator();
-        } else {
-            // QMenu reads the kit's entry texts as they are: "&" marks the mnemonic, "\t"
-            // starts the shortcut text.
-            menu->addAction(ToQt(item.text))->setData(item.id);
-        }
-    }
     QPointer<QtDialogView> self(this);
-    QAction* chosen = menu->exec(globalPos);
-    bool hasCommand = false;
-    UINT command = 0;
-    if (menu != nullptr && chosen != nullptr) {
-        hasCommand = true;
-        command = chosen->data().toUInt();
-    }
-    delete menu.data();
-    if (self != nullptr && hasCommand) {
-        Forward(-1, [&] { m_dialog.ChooseSystemCommand(command); });
+    const std::optional<UINT> command = RunMenu(m_window, *systemMenu, globalPos);
+    if (self != nullptr && command) {
+        Forward(-1, [&] { m_dialog.ChooseSystemCommand(*command); });
     }
 }
 

@@ -1,16 +1,19 @@
 #include "ui/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -205,4 +208,40 @@ std::string QtPlatform::DataDirectory() const {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     return QDir::cleanPath(programFolder.filePath(QStringLiteral(MORVANE_DATA_DIR_FROM_PROGRAM)))
         .toStdString();
+}
+
+UINT QtPlatform::TrackPopupMenu(CDialog& dialog, const CMenu& menu) {
+    auto* view = dynamic_cast<QtDialogView*>(dialog.View());
+    return view != nullptr ? view->ShowPopupMenu(menu) : 0;
+}
+
+bool QtPlatform::CopyTextToClipboard(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return false;
+    }
+    clipboard->setText(QString::fromStdString(text));
+    return true;
+}
+
+std::string QtPlatform::AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                        const std::string& filterText) {
+    auto* view = dynamic_cast<QtDialogView*>(owner.View());
+    const QPointer<QWidget> window = view != nullptr ? view->Window() : ActiveOwner();
+    const QString filter = QString::fromStdString(filterText);
+    QFileDialog dialog(window, QStringLiteral("Save As"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension takes the filter's, as the system's dialogs do;
+    // QFileDialog asks before an existing file is replaced.
+    static const QRegularExpression kExtension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    if (const QRegularExpressionMatch match = kExtension.match(filter); match.hasMatch()) {
+        dialog.setDefaultSuffix(match.captured(1));
+    }
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const std::string chosen =
+        accepted ? dialog.selectedFiles().front().toStdString() : std::string();
+    GiveKeyboardBack(window);
+    return chosen;
 }

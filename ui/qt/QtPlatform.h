@@ -20,4 +20,10 @@ class QtPlatform : public Platform {
     std::string ProgramDirectory() const override;
     // Where an installation keeps weapons.dat: a setting of the build.
     std::string DataDirectory() const override;
+    // A menu over the dialog's window, at the pointer or beside the focused control.
+    UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
+    bool CopyTextToClipboard(const std::string& text) override;
+    // The desktop's save dialog, which asks before it lets an existing file be replaced.
+    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                const std::string& filterText) override;
 };

@@ -27,10 +27,20 @@ void AccessibleNames::Set(HWND control, const std::string& name) {
                                PROPID_ACC_NAME, text.c_str());
 }
 
+void AccessibleNames::SetDescription(HWND control, const std::string& description) {
+    if (m_services == nullptr) {
+        return;
+    }
+    const std::wstring text = Widen(description);
+    m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               PROPID_ACC_DESCRIPTION, text.c_str());
+}
+
 void AccessibleNames::Clear(HWND control) {
     if (m_services == nullptr) {
         return;
     }
-    MSAAPROPID name = PROPID_ACC_NAME;
-    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+    MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
+                               2);
 }

@@ -18,6 +18,8 @@ class AccessibleNames {
     // True when the names set here reach the accessible objects.
     bool Available() const { return m_services != nullptr; }
     void Set(HWND control, const std::string& name);
+    // What the reader says after the name: for a picture, what the picture shows.
+    void SetDescription(HWND control, const std::string& description);
     void Clear(HWND control);
 
   private:

@@ -26,6 +26,10 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
             return ListBoxAdapter();
         case ControlKind::Spin:
             return SpinAdapter();
+        case ControlKind::ProgressBar:
+            return ProgressBarAdapter();
+        case ControlKind::Histogram:
+            return HistogramAdapter();
     }
     return StaticAdapter();
 }

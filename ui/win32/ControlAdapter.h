@@ -23,6 +23,17 @@ struct ShownState {
     std::optional<int> curSel = std::nullopt;
     std::optional<bool> isDefaultButton = std::nullopt;
     std::optional<bool> enabled = std::nullopt;
+    // A progress bar's range and position.
+    std::optional<int> lower = std::nullopt;
+    std::optional<int> upper = std::nullopt;
+    std::optional<int> pos = std::nullopt;
+    // A histogram as it is drawn: each bar's height in pixels, the height a bar of the largest
+    // count has, and whether anything is drawn at the left and the right end under the axis,
+    // where the axis labels go.
+    std::optional<std::vector<int>> barHeights = std::nullopt;
+    int fullBarHeight = 0;
+    std::optional<bool> lowLabelDrawn = std::nullopt;
+    std::optional<bool> highLabelDrawn = std::nullopt;
 };
 
 // Everything the Windows view does with one kind of control, kept together: the native
@@ -82,6 +93,8 @@ const ControlAdapter& GroupBoxAdapter();
 const ControlAdapter& DropDownListAdapter();
 const ControlAdapter& ListBoxAdapter();
 const ControlAdapter& SpinAdapter();
+const ControlAdapter& ProgressBarAdapter();
+const ControlAdapter& HistogramAdapter();
 
 // Shared by the adapters: the window's text as UTF-8, and the tab-stop style.
 std::string WindowTextOf(HWND window);

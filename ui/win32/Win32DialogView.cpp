@@ -127,6 +127,57 @@ int Win32DialogView::PixelsY(int units) const {
     return r.bottom;
 }
 
+void Win32DialogView::SetAccessibleDescription(int index, const std::string& description) {
+    HWND control = ControlWindow(index);
+    if (control != nullptr) {
+        m_names.SetDescription(control, description);
+    }
+}
+
+int Win32DialogView::IndexOfControlHolding(HWND window) const {
+    for (; window != nullptr && window != m_window; window = GetParent(window)) {
+        const int index = IndexOfWindow(window);
+        if (index >= 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+POINT Win32DialogView::ContextMenuPoint() const {
+    if (m_menuPoint) {
+        return *m_menuPoint;
+    }
+    const int focus = IndexOfControlHolding(GetFocus());
+    if (focus >= 0) {
+        return KeyboardMenuPoint(focus);
+    }
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return pointer;
+}
+
+// A menu asked for from the keyboard opens at the control: in a list, under its current
+// row while that row is in sight; otherwise at the control's top left corner.
+POINT Win32DialogView::KeyboardMenuPoint(int index) const {
+    HWND control = ControlWindow(index);
+    POINT at{0, 0};
+    if (m_dialog.ControlAt(index).kind == ControlKind::ListBox) {
+        const auto row = static_cast<int>(SendMessageW(control, LB_GETCARETINDEX, 0, 0));
+        RECT client{};
+        RECT rowRect{};
+        GetClientRect(control, &client);
+        if (row >= 0 &&
+            SendMessageW(control, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                         reinterpret_cast<LPARAM>(&rowRect)) != LB_ERR &&
+            rowRect.bottom > client.top && rowRect.bottom <= client.bottom) {
+            at = POINT{rowRect.left, rowRect.bottom};
+        }
+    }
+    ClientToScreen(control, &at);
+    return at;
+}
+
 void Win32DialogView::Forward(int index, const std::function<void()>& action) {
     if (m_updating > 0) {
         return;
@@ -251,6 +302,19 @@ void Win32DialogView::ModalEnded() {
 void Win32DialogView::StartSystemMove() {
     if (m_window != nullptr) {
         PostMessageW(m_window, WM_SYSCOMMAND, SC_MOVE, 0);
+    }
+}
+
+void Win32DialogView::StartTimer(UINT id, UINT milliseconds) {
+    // Setting a window's timer again with its id restarts it, as the kit's does.
+    if (m_window != nullptr) {
+        ::SetTimer(m_window, id, milliseconds, nullptr);
+    }
+}
+
+void Win32DialogView::StopTimer(UINT id) {
+    if (m_window != nullptr) {
+        ::KillTimer(m_window, id);
     }
 }
 

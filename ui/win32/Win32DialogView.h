@@ -4,6 +4,8 @@
 // The API first: see WindowsApi.h.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -37,9 +39,9 @@ class Win32DialogView : public DialogView {
 
     // The view of a window of ours, or null.
     static Win32DialogView* FromWindow(HWND window);
-    // Handles the keys a window of ours gives the kit (Enter, Escape, F1, a spin's
-    // navigation keys), then the dialog keys (Tab, mnemonics); true when the message was
-    // used and is not to be dispatched.
+    // Handles the keys a window of ours gives the kit (Enter, Escape, F1, Ctrl+C, the
+    // context-menu keys, a spin's navigation keys), then the dialog keys (Tab, mnemonics);
+    // true when the message was used and is not to be dispatched.
     static bool PreTranslate(MSG& message);
 
     CDialog& Dialog() const { return m_dialog; }
@@ -52,6 +54,11 @@ class Win32DialogView : public DialogView {
     // Pixels of a length in horizontal or vertical dialog units of this window.
     int PixelsX(int units) const;
     int PixelsY(int units) const;
+    // What a screen reader says after the control's name (a picture's summary).
+    void SetAccessibleDescription(int index, const std::string& description);
+    // Where a context menu of this window opens, in screen coordinates: where the user asked
+    // for it (the pointer, or from the keyboard the control with the focus).
+    POINT ContextMenuPoint() const;
 
     // Hands the user's input on the control at `index` (-1: on the window) to the kit:
     // `action` calls one of the kit's user actions. Nothing is handed on while the view
@@ -72,6 +79,9 @@ class Win32DialogView : public DialogView {
     void Activate() override;
     void ModalEnded() override;
     void StartSystemMove() override;
+    // Native timers of the window (SetTimer); their WM_TIMER ticks go to the kit.
+    void StartTimer(UINT id, UINT milliseconds) override;
+    void StopTimer(UINT id) override;
 
   private:
     struct Item {
@@ -86,6 +96,12 @@ class Win32DialogView : public DialogView {
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT OnControlMessage(int index, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleKey(const MSG& message);
+    // Shift+F10 or the Menu key: the context menu of the control with the focus.
+    void ContextMenuKey();
+    void OpenContextMenu(HWND window, LPARAM where);
+    // The index of the control that is this window or holds it, or -1.
+    int IndexOfControlHolding(HWND window) const;
+    POINT KeyboardMenuPoint(int index) const;
     void InitWindow(HWND window);
     void SyncControl(int index, bool fromUserInput, bool now = false);
     void SyncSystemMenu();
@@ -103,6 +119,8 @@ class Win32DialogView : public DialogView {
     bool m_ownerDisabled = false;
     int m_updating = 0;     // > 0 while kit state is copied into the controls
     int m_forwarding = -1;  // the control whose user input is being handed to the kit
+    // Where the context menu being asked for opens, while the request is with the kit.
+    std::optional<POINT> m_menuPoint;
 };
 
 // Marks the kit-to-control copying, so that nothing the controls report meanwhile is taken

@@ -18,6 +18,17 @@ bool IsDroppedDownList(HWND window) {
     return window != nullptr && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
+bool HasSelectedText(HWND edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}
+
+bool IsDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
 }  // namespace
 
 bool Win32DialogView::PreTranslate(MSG& message) {
@@ -26,6 +37,30 @@ bool Win32DialogView::PreTranslate(MSG& message) {
     if (view == nullptr) {
         return false;
     }
+    // Shift+F10 and the Menu key ask for the context menu of the control with the focus. The
+    // view asks on the keys' own message and keeps it from the window, so the system does
+    // not ask a second time: once as Shift+F10 goes down, once as the Menu key comes up.
+    switch (message.message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (message.wParam == VK_APPS) {
+                return true;
+            }
+            if (message.wParam == VK_F10 && IsDown(VK_SHIFT)) {
+                view->ContextMenuKey();
+                return true;
+            }
+            break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (message.wParam == VK_APPS) {
+                view->ContextMenuKey();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
     if (message.message == WM_KEYDOWN && view->HandleKey(message)) {
         return true;
     }
@@ -33,9 +68,20 @@ bool Win32DialogView::PreTranslate(MSG& message) {
 }
 
 bool Win32DialogView::HandleKey(const MSG& message) {
-    const bool modifiers =
-        (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0;
+    const bool control = IsDown(VK_CONTROL);
+    const bool alt = IsDown(VK_MENU);
+    const bool modifiers = control || alt;
     const int focus = IndexOfWindow(GetFocus());
+    // Ctrl+C copies what the window shows, as the kit decides; an edit with a selection
+    // copies its selection itself.
+    if (message.wParam == 'C' && control && !alt) {
+        if (focus >= 0 && m_dialog.ControlAt(focus).IsEdit() &&
+            HasSelectedText(ControlWindow(focus))) {
+            return false;
+        }
+        Forward(-1, [this] { m_dialog.PressCopy(); });
+        return true;
+    }
     switch (message.wParam) {
         case VK_RETURN:
             // An open drop-down list takes Enter and Escape itself: they close it.
@@ -158,6 +204,20 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
         case WM_CLOSE:
             Forward(-1, [this] { m_dialog.PressCloseBox(); });
             return 1;
+        case WM_TIMER: {
+            const auto id = static_cast<UINT>(wParam);
+            Forward(-1, [this, id] { m_dialog.TimerFired(id); });
+            return 1;
+        }
+        case WM_CONTEXTMENU:
+            // A right-click or a context-menu key on a control. An edit shows its own menu
+            // and never sends this; a click beside the controls is the system's.
+            if (IndexOfControlHolding(reinterpret_cast<HWND>(wParam)) < 0) {
+                handled = false;
+                return 0;
+            }
+            OpenContextMenu(reinterpret_cast<HWND>(wParam), lParam);
+            return 1;
         case WM_SYSCOMMAND: {
             // The entries the program appended to the system menu are the kit's; the
             // system's own (move, minimise, close) stay the system's.
@@ -211,6 +271,27 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
         default:
             handled = false;
             return 0;
+    }
+}
+
+void Win32DialogView::ContextMenuKey() {
+    // The control with the focus asks as for a right-click: an edit shows its own menu, any
+    // other control passes the request on to this window.
+    HWND focus = GetFocus();
+    HWND asking = focus != nullptr && IsChild(m_window, focus) != 0 ? focus : m_window;
+    SendMessageW(asking, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(asking), -1);
+}
+
+void Win32DialogView::OpenContextMenu(HWND window, LPARAM where) {
+    const int index = IndexOfControlHolding(window);
+    // The pointer's position on the screen, or -1, -1 from the keyboard.
+    const POINT at{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+    m_menuPoint = at.x == -1 && at.y == -1 ? KeyboardMenuPoint(index) : at;
+    const int id = m_dialog.ControlAt(index).id;
+    const std::shared_ptr<bool> alive = m_alive;
+    Forward(index, [this, id] { m_dialog.OpenContextMenu(id); });
+    if (*alive) {
+        m_menuPoint.reset();
     }
 }
 

@@ -1,7 +1,12 @@
 #include "ui/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "ui/Dialog.h"
 #include "ui/win32/Utf16.h"
@@ -133,4 +138,137 @@ std::int64_t Win32Platform::CalendarTimeSeconds() const {
 
 std::string Win32Platform::ProgramDirectory() const {
     return Utf8Of(ProgramPath().parent_path());
+}
+
+UINT Win32Platform::TrackPopupMenu(CDialog& dialog, const CMenu& menu) {
+    auto* view = dynamic_cast<Win32DialogView*>(dialog.View());
+    if (view == nullptr || view->Window() == nullptr) {
+        return 0;
+    }
+    HMENU popup = CreatePopupMenu();
+    if (popup == nullptr) {
+        return 0;
+    }
+    // The kit's flags are the system's: MF_STRING, MF_GRAYED and MF_SEPARATOR.
+    for (const CMenu::Item& item : menu.Items()) {
+        if (item.separator) {
+            AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(popup, MF_STRING | (item.enabled ? 0 : MF_GRAYED), item.id,
+                        Widen(item.text).c_str());
+        }
+    }
+    const POINT at = view->ContextMenuPoint();
+    // A menu of a window in the background would not close when the user clicks elsewhere.
+    SetForegroundWindow(view->Window());
+    const BOOL chosen = TrackPopupMenuEx(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y,
+                                         view->Window(), nullptr);
+    DestroyMenu(popup);
+    return static_cast<UINT>(chosen);
+}
+
+namespace {
+
+// Plain text the Windows way: lines end in CR LF.
+std::wstring WithCrLf(const std::wstring& text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) {
+            out += L'\r';
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Another program may hold the clipboard for a moment.
+bool OpenClipboardSoon(HWND owner) {
+    constexpr int kTries = 10;
+    constexpr DWORD kWaitMilliseconds = 10;
+    for (int i = 0; i < kTries; ++i) {
+        if (OpenClipboard(owner) != 0) {
+            return true;
+        }
+        Sleep(kWaitMilliseconds);
+    }
+    return false;
+}
+
+// The file pattern of a filter text like "Text files (*.txt)": what the brackets hold.
+std::wstring PatternOf(const std::wstring& filterText) {
+    const std::size_t open = filterText.rfind(L'(');
+    const std::size_t close = filterText.rfind(L')');
+    if (open == std::wstring::npos || close == std::wstring::npos || close <= open + 1) {
+        return L"*.*";
+    }
+    return filterText.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+bool Win32Platform::CopyTextToClipboard(const std::string& text) {
+    const std::wstring wide = WithCrLf(Widen(text));
+    // The clipboard takes data only from an open clipboard with an owner window.
+    HWND owner = GetActiveWindow();
+    HWND ownWindow = nullptr;
+    if (owner == nullptr) {
+        ownWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        owner = ownWindow;
+    }
+    bool copied = false;
+    if (owner != nullptr && OpenClipboardSoon(owner)) {
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        void* target = memory != nullptr ? GlobalLock(memory) : nullptr;
+        if (target != nullptr) {
+            std::memcpy(target, wide.c_str(), bytes);
+            GlobalUnlock(memory);
+            // Once set, the data is the clipboard's.
+            copied = EmptyClipboard() != 0 && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!copied && memory != nullptr) {
+            GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+    if (ownWindow != nullptr) {
+        DestroyWindow(ownWindow);
+    }
+    return copied;
+}
+
+std::string Win32Platform::AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                           const std::string& filterText) {
+    auto* view = dynamic_cast<Win32DialogView*>(owner.View());
+    // The filter and its pattern, then every file; each string ends in a null, the list in
+    // another.
+    const std::wstring description = Widen(filterText);
+    const std::wstring pattern = PatternOf(description);
+    std::wstring filter = description + L'\0' + pattern + L'\0';
+    filter += std::wstring(L"All files (*.*)") + L'\0' + L"*.*" + L'\0';
+    // A name typed without an extension takes the filter's ("log" saves "log.txt").
+    std::wstring extension;
+    if (pattern.starts_with(L"*.") && pattern.find_first_of(L"*?;", 2) == std::wstring::npos) {
+        extension = pattern.substr(2);
+    }
+    // Room for a long path.
+    std::vector<wchar_t> file(32768, L'\0');
+    const std::wstring suggested = Widen(suggestedName);
+    suggested.copy(file.data(), std::min(suggested.size(), file.size() - 1));
+
+    OPENFILENAMEW question{};
+    question.lStructSize = sizeof(question);
+    question.hwndOwner = view != nullptr ? view->Window() : GetActiveWindow();
+    question.lpstrFilter = filter.c_str();
+    question.nFilterIndex = 1;
+    question.lpstrFile = file.data();
+    question.nMaxFile = static_cast<DWORD>(file.size());
+    question.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    question.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (GetSaveFileNameW(&question) == 0) {
+        return {};
+    }
+    return Narrow(file.data());
 }

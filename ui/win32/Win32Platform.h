@@ -17,4 +17,8 @@ class Win32Platform : public Platform {
                          const std::function<void(ProgressControl&)>& work) override;
     std::int64_t CalendarTimeSeconds() const override;
     std::string ProgramDirectory() const override;
+    UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
+    bool CopyTextToClipboard(const std::string& text) override;
+    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                const std::string& filterText) override;
 };

@@ -41,6 +41,7 @@
 #undef SC_CLOSE
 #undef MF_STRING
 #undef MF_SEPARATOR
+#undef MF_GRAYED
 
 // Member functions of the kit that the API's narrow/wide switches would rename.
 #undef MessageBox

@@ -1,0 +1,301 @@
+#include "forms/StatisticsDlg.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/PickedWeapon.h"
+#include "forms/ProgramWeaponFile.h"
+#include "forms/StatisticsJob.h"
+#include "forms/StatisticsText.h"
+#include "forms/templates/Resource.h"
+#include "forms/templates/Templates.h"
+#include "numbers/NumberText.h"
+#include "ui/DataExchange.h"
+#include "ui/MessageMap.h"
+
+namespace {
+
+using Map = MessageMapEntry<CStatisticsDlg>;
+using N = Notification;
+
+const Map kMessageMap[] = {
+    {IDC_RUN, N::Clicked, &CStatisticsDlg::OnRun},
+    {IDC_CANCEL_WORK, N::Clicked, &CStatisticsDlg::OnCancelWork},
+    {IDC_RANK_WEAPONS, N::Clicked, &CStatisticsDlg::OnRankWeapons},
+    {IDC_RANKING, N::DoubleClicked, &CStatisticsDlg::OnDblclkRanking},
+    {kWindowMessage, N::Copy, &CStatisticsDlg::OnCopy},
+};
+
+constexpr int kMinFights = 1;
+constexpr int kMaxFights = 1'000'000;
+
+// The result controls, in the order of ResultTexts.
+constexpr int kResultIds[kResultValues] = {
+    IDC_MEAN,   IDC_INTERVAL, IDC_DEVIATION,        IDC_SMALLEST,
+    IDC_MEDIAN, IDC_LARGEST,  IDC_DAMAGE_PER_SECOND};
+
+// The list's columns: DPS, interval, damage/delay, name.
+const std::vector<int> kRankingTabStops = {32, 64, 100};
+
+std::string Count(int count, const char* one, const char* many) {
+    return FormatInt(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+CStatisticsDlg::CStatisticsDlg(CMorvaneDlg* pParent)
+    : CDialog(StatisticsTemplate(), pParent), m_pParent(pParent) {}
+
+// Joins the work's thread, if the window went some way that did not already.
+CStatisticsDlg::~CStatisticsDlg() = default;
+
+// Created hidden: the caller shows it.
+BOOL CStatisticsDlg::Create() {
+    return CDialog::Create();
+}
+
+bool CStatisticsDlg::OnMessage(Message& message) {
+    if (message.code == N::Timer && message.command == kWorkTimer) {
+        OnWorkTimer();
+        return true;
+    }
+    return DispatchMessageMap(*this, kMessageMap, message);
+}
+
+void CStatisticsDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, IDC_HISTOGRAM, m_histogram);
+    DDX_Control(pDX, IDC_RANKING, m_listRanking);
+    DDX_Text(pDX, IDC_FIGHTS, m_nFights);
+    DDV_MinMaxInt(pDX, m_nFights, kMinFights, kMaxFights);
+}
+
+BOOL CStatisticsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_listRanking.SetTabStops(kRankingTabStops);
+    m_progress.SetRange32(0, kProgressSteps);
+    EnableControl(IDC_CANCEL_WORK, false);
+    EnableControl(IDC_PROGRESS, false);
+    return TRUE;
+}
+
+void CStatisticsDlg::OnRun() {
+    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
+        return;
+    }
+    std::unique_ptr<StatisticsJob> job;
+    try {
+        job = StatisticsJob::StartStatistics(fight->input, fight->seed, m_nFights,
+                                             StatisticsThreads());
+    } catch (const std::exception& error) {
+        MessageBox(std::string("Error: the fights could not start: ") + error.what() + ".",
+                   MessageIcon::Stop);
+        return;
+    }
+    m_workSeed = fight->seed;
+    StartWork(std::move(job), Work::Statistics,
+              "Playing " + Count(m_nFights, "fight", "fights") + "...");
+}
+
+// Reads weapons.dat as a Pick does, with the same messages when there is no list to read.
+void CStatisticsDlg::OnRankWeapons() {
+    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
+        return;
+    }
+    WeaponFile file = ReadProgramWeaponFile();
+    if (ShowWhyNoWeaponList(file)) {
+        return;
+    }
+    std::unique_ptr<StatisticsJob> job;
+    try {
+        job = StatisticsJob::StartRanking(fight->input, std::move(file.rows), fight->seed,
+                                          m_nFights, StatisticsThreads());
+    } catch (const std::exception& error) {
+        MessageBox(std::string("Error: the ranking could not start: ") + error.what() + ".",
+                   MessageIcon::Stop);
+        return;
+    }
+    m_workSeed = fight->seed;
+    StartWork(std::move(job), Work::Ranking,
+              "Ranking the weapons, " + Count(m_nFights, "fight", "fights") + " each...");
+}
+
+void CStatisticsDlg::StartWork(std::unique_ptr<StatisticsJob> job, Work work,
+                               const std::string& status) {
+    m_job = std::move(job);
+    m_work = work;
+    m_workFights = m_nFights;
+    const bool startedByKeyboardOrClick = FocusId() == IDC_RUN || FocusId() == IDC_RANK_WEAPONS;
+    EnableControl(IDC_CANCEL_WORK, true);
+    EnableControl(IDC_PROGRESS, true);
+    m_progress.SetPos(0);
+    if (startedByKeyboardOrClick) {
+        GotoDlgCtrl(IDC_CANCEL_WORK);  // a disabled button would hold the keyboard
+    }
+    EnableControl(IDC_RUN, false);
+    EnableControl(IDC_RANK_WEAPONS, false);
+    SetStatus(status);
+    SetTimer(kWorkTimer, kWorkTimerMilliseconds);
+}
+
+void CStatisticsDlg::OnWorkTimer() {
+    if (!IsWorking()) {
+        KillTimer(kWorkTimer);
+        return;
+    }
+    const std::int64_t total = m_job->Total();
+    const std::int64_t done = m_job->Done();
+    m_progress.SetPos(total > 0 ? static_cast<int>(done * kProgressSteps / total) : 0);
+    if (m_job->Ended()) {
+        EndWork(false);
+    }
+}
+
+void CStatisticsDlg::EndWork(bool cancel) {
+    KillTimer(kWorkTimer);
+    const Work work = m_work;
+    if (cancel) {
+        m_job->Cancel();
+    }
+    StatisticsJob::Outcome outcome = m_job->Finish();
+    m_job.reset();
+    if (cancel) {
+        // What the work made never shows, even when it ended as Cancel was pressed.
+        outcome = StatisticsJob::Outcome{};
+        outcome.cancelled = true;
+    }
+
+    const bool cancelFocused = FocusId() == IDC_CANCEL_WORK;
+    EnableControl(IDC_RUN, true);
+    EnableControl(IDC_RANK_WEAPONS, true);
+    if (cancelFocused) {
+        GotoDlgCtrl(work == Work::Ranking ? IDC_RANK_WEAPONS : IDC_RUN);
+    }
+    EnableControl(IDC_CANCEL_WORK, false);
+    EnableControl(IDC_PROGRESS, false);
+
+    if (outcome.error) {
+        m_progress.SetPos(0);
+        SetStatus("");
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const std::bad_alloc&) {
+            MessageBox(
+                "There is not enough memory to play these fights. Please enter fewer "
+                "fights.",
+                MessageIcon::Stop);
+        } catch (const std::exception& error) {
+            MessageBox(std::string("Error: the fights could not be played: ") + error.what() + ".",
+                       MessageIcon::Stop);
+        } catch (...) {
+            MessageBox("Error: the fights could not be played.", MessageIcon::Stop);
+        }
+        return;
+    }
+    if (outcome.cancelled) {
+        m_progress.SetPos(0);
+        SetStatus("Cancelled.");
+        return;
+    }
+    m_progress.SetPos(kProgressSteps);
+    if (outcome.statistics) {
+        ShowStatistics(*outcome.statistics);
+        SetStatus(Count(m_workFights, "fight", "fights") + " from base seed " +
+                  std::to_string(m_workSeed) + ".");
+    } else if (outcome.ranking) {
+        const int weapons = static_cast<int>(outcome.ranking->size());
+        ShowRanking(std::move(*outcome.ranking));
+        SetStatus(Count(weapons, "weapon", "weapons") + " ranked, " +
+                  Count(m_workFights, "fight", "fights") + " each from base seed " +
+                  std::to_string(m_workSeed) + ".");
+    }
+}
+
+void CStatisticsDlg::StopWork() {
+    if (IsWorking()) {
+        EndWork(true);
+    }
+}
+
+void CStatisticsDlg::OnCancelWork() {
+    StopWork();
+}
+
+void CStatisticsDlg::ShowStatistics(const FightStatistics& statistics) {
+    m_statistics = statistics;
+    const auto texts = ResultTexts(statistics);
+    for (int i = 0; i < kResultValues; ++i) {
+        SetDlgItemText(kResultIds[i], texts[static_cast<std::size_t>(i)]);
+    }
+    m_histogram.SetData(std::vector<int>(statistics.bins.begin(), statistics.bins.end()),
+                        FormatInt(statistics.smallest), FormatInt(statistics.largest),
+                        HistogramSummary(statistics));
+}
+
+void CStatisticsDlg::ShowRanking(std::vector<RankedWeapon> ranking) {
+    m_ranking = std::move(ranking);
+    m_listRanking.ResetContent();
+    for (const RankedWeapon& weapon : m_ranking) {
+        m_listRanking.AddString(RankingRowText(weapon));
+    }
+}
+
+void CStatisticsDlg::ClearResults() {
+    m_statistics.reset();
+    m_ranking.clear();
+    for (int id : kResultIds) {
+        SetDlgItemText(id, "");
+    }
+    m_histogram.Clear();
+    m_listRanking.ResetContent();
+    m_progress.SetPos(0);
+}
+
+void CStatisticsDlg::SetStatus(const std::string& text) {
+    SetDlgItemText(IDC_STATISTICS_STATUS, text);
+}
+
+void CStatisticsDlg::FightChanged() {
+    StopWork();
+    ClearResults();
+    SetStatus("");
+}
+
+// A double-click hands the weapon to the main form's right hand, as a Pick there does.
+void CStatisticsDlg::OnDblclkRanking() {
+    const int index = m_listRanking.GetCurSel();
+    if (index < 0 || index >= static_cast<int>(m_ranking.size())) {
+        return;
+    }
+    const RankedWeapon& weapon = m_ranking[static_cast<std::size_t>(index)];
+    m_pParent->PutWeaponInRightHand(PickedWeapon{weapon.damage, weapon.delay, weapon.hands});
+}
+
+void CStatisticsDlg::OnCopy() {
+    const std::string text = StatisticsCopyText(m_statistics ? &*m_statistics : nullptr, m_ranking);
+    if (text.empty()) {
+        return;
+    }
+    if (!GetPlatform().CopyTextToClipboard(text)) {
+        MessageBox("Error: the clipboard could not take the text.", MessageIcon::Stop);
+    }
+}
+
+// Close, Escape and the close box all end here.
+void CStatisticsDlg::OnCancel() {
+    StopWork();
+    DestroyWindow();
+}
+
+// However the window went (its own Close, or with the main form), the work stops first and
+// the form forgets the window.
+void CStatisticsDlg::PostNcDestroy() {
+    m_job.reset();
+    m_pParent->ClearStatisticsDlg(this);
+    delete this;
+}

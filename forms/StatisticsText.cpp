@@ -1,0 +1,100 @@
+#include "forms/StatisticsText.h"
+
+#include "forms/TextFile.h"
+#include "numbers/NumberText.h"
+
+namespace {
+
+std::string Fights(long long count) {
+    return FormatInt(static_cast<int>(count)) + (count == 1 ? " fight" : " fights");
+}
+
+std::string Totals(const BinTotals& totals) {
+    if (totals.low == totals.high) {
+        return "at " + FormatInt(static_cast<int>(totals.low));
+    }
+    return "in " + FormatInt(static_cast<int>(totals.low)) + " to " +
+           FormatInt(static_cast<int>(totals.high));
+}
+
+void AddRow(std::string& text, std::initializer_list<std::string> cells) {
+    bool first = true;
+    for (const std::string& cell : cells) {
+        if (!first) {
+            text += '\t';
+        }
+        text += cell;
+        first = false;
+    }
+    text += kLineEnd;
+}
+
+}  // namespace
+
+std::array<std::string, kResultValues> ResultTexts(const FightStatistics& s) {
+    return {FormatFixed(s.mean, 1),
+            std::string(kPlusMinus) + " " + FormatFixed(s.interval, 1),
+            FormatFixed(s.deviation, 1),
+            FormatInt(s.smallest),
+            FormatFixed(s.median, 1),
+            FormatInt(s.largest),
+            s.damagePerSecond ? FormatFixed(*s.damagePerSecond, 2) : std::string("-")};
+}
+
+// A total t falls in bin floor((t - smallest) * bins / range), the largest in the last: so
+// bin k holds the totals from smallest + ceil(k * range / bins) up to the one before the
+// next bin's first.
+BinTotals TotalsOfBin(const FightStatistics& s, int bin) {
+    const long long range = static_cast<long long>(s.largest) - s.smallest;
+    if (range == 0) {
+        return bin == 0 ? BinTotals{s.smallest, s.smallest} : BinTotals{1, 0};
+    }
+    auto firstOf = [&](long long k) {
+        return s.smallest + (k * range + kHistogramBins - 1) / kHistogramBins;
+    };
+    const long long low = firstOf(bin);
+    const long long high = bin == kHistogramBins - 1 ? s.largest : firstOf(bin + 1) - 1;
+    return {low, high};
+}
+
+std::string HistogramSummary(const FightStatistics& s) {
+    std::string text = "Histogram of " + Fights(s.count) + ": ";
+    if (s.count == 0) {
+        return text + "none";
+    }
+    if (s.smallest == s.largest) {
+        return text + (s.count == 1 ? "total " : "every total ") + FormatInt(s.smallest);
+    }
+    int most = 0;
+    for (int bin = 1; bin < kHistogramBins; ++bin) {
+        if (s.bins[static_cast<std::size_t>(bin)] > s.bins[static_cast<std::size_t>(most)]) {
+            most = bin;
+        }
+    }
+    return text + "totals from " + FormatInt(s.smallest) + " to " + FormatInt(s.largest) +
+           ", most " + Totals(TotalsOfBin(s, most)) + " (" +
+           Fights(s.bins[static_cast<std::size_t>(most)]) + ")";
+}
+
+std::string StatisticsCopyText(const FightStatistics* statistics,
+                               const std::vector<RankedWeapon>& ranking) {
+    std::string text;
+    if (statistics != nullptr) {
+        const auto values = ResultTexts(*statistics);
+        AddRow(text, {"Fights", "Mean", "Interval", "Deviation", "Smallest", "Median", "Largest",
+                      "Damage per second"});
+        AddRow(text, {FormatInt(statistics->count), values[0], values[1], values[2], values[3],
+                      values[4], values[5], values[6]});
+    }
+    if (!ranking.empty()) {
+        if (!text.empty()) {
+            text += kLineEnd;
+        }
+        AddRow(text, {"DPS", std::string(kPlusMinus) + " 95 %", "Dmg/Del", "Weapon"});
+        for (const RankedWeapon& weapon : ranking) {
+            text += RankingRowText(weapon);
+            text += kLineEnd;
+        }
+    }
+    return text;
+}

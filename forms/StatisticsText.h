@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rules/FightStatistics.h"
+#include "rules/WeaponRanking.h"
+
+// The Fight Statistics window's texts: the values of a run, the histogram's spoken summary,
+// the ranking's rows and the tab-separated text Ctrl+C copies.
+
+// "±" in UTF-8.
+inline constexpr const char* kPlusMinus = "\xC2\xB1";
+
+// The seven value texts, in the order of their controls: mean, interval, deviation,
+// smallest, median, largest, damage per second.
+inline constexpr int kResultValues = 7;
+std::array<std::string, kResultValues> ResultTexts(const FightStatistics& statistics);
+
+// What a screen reader says for the histogram, e.g. "Histogram of 1000 fights: totals from
+// 812 to 1204, most in 980 to 999 (153 fights)".
+std::string HistogramSummary(const FightStatistics& statistics);
+
+// The totals a histogram bin holds (HistogramBin's), from `low` to `high`; low > high when
+// no total can fall in it.
+struct BinTotals {
+    long long low;
+    long long high;
+};
+BinTotals TotalsOfBin(const FightStatistics& statistics, int bin);
+
+// The text Ctrl+C copies: the results under a header row, then the ranking under its own,
+// rows ended as text files are on this system. Empty when there is neither.
+std::string StatisticsCopyText(const FightStatistics* statistics,
+                               const std::vector<RankedWeapon>& ranking);

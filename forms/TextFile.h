@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// How lines end in the text this program hands to other programs, in files and on the
+// clipboard: as text files end them on this system.
+#ifdef _WIN32
+inline constexpr std::string_view kLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kLineEnd = "\n";
+#endif
+
+// Makes `file` hold exactly what `write` puts out, or leaves it as it was: the bytes go into
+// a new file beside it, which is renamed over it only once every byte is written, so a
+// failure never leaves half a file or loses the old one. Returns "" when it worked, else why
+// not, in words that follow the path in a sentence ("could not be written: No space left on
+// device").
+std::string WriteWholeFile(const std::filesystem::path& file,
+                           const std::function<void(std::ostream&)>& write);
+
+// A path the platform names in UTF-8.
+std::filesystem::path PathFromUtf8(const std::string& text);
+// A path's name in UTF-8, as the kit shows text.
+std::string Utf8OfPath(const std::filesystem::path& path);

@@ -1,0 +1,77 @@
+#include "forms/templates/Resource.h"
+#include "forms/templates/Templates.h"
+
+namespace {
+
+using K = ControlKind;
+
+DialogTemplate MakeStatistics() {
+    constexpr std::uint32_t kValue = kCenter | kCenterVertically | kSunken;
+    constexpr std::uint32_t kLabel = kRightAlign | kCenterVertically;
+    // The results sit in three columns of a label and its value.
+    constexpr int kLabel1 = 12, kValue1 = 55;
+    constexpr int kLabel2 = 95, kValue2 = 138;
+    constexpr int kLabel3 = 178, kValue3 = 221;
+    constexpr int kLabelW = 40, kValueW = 36;
+    constexpr int kRowA = 63, kRowB = 77, kRowC = 91;
+    // Template order is the tab order and the stacking order.
+    std::vector<ControlTemplate> c = {
+        {IDC_STATIC, K::Static, "Fights:", kLabel, 7, 7, 26, 14},
+        {IDC_FIGHTS, K::Edit, "", kTabStop | kBorder | kAutoHScroll | kDigitsOnly, 36, 7, 45, 14,
+         "Number of fights"},
+        {IDC_RUN, K::PushButton, "Run", kTabStop | kDefaultButton, 88, 7, 50, 14, "Run the fights"},
+        {IDC_CANCEL_WORK, K::PushButton, "Cancel", kTabStop, 144, 7, 50, 14,
+         "Cancel the work in progress"},
+        {IDC_PROGRESS, K::ProgressBar, "", kNoStyle, 7, 26, 254, 10, "Progress of the work"},
+        {IDC_STATISTICS_STATUS, K::Static, "", kNoStyle, 7, 40, 254, 8, "Statistics status"},
+        {IDC_STATIC, K::GroupBox, "Total damage of one fight", kNoStyle, 7, 51, 254, 56},
+        {IDC_STATIC, K::Static, "Mean:", kLabel, kLabel1, kRowA, kLabelW, 8},
+        {IDC_MEAN, K::Static, "", kValue, kValue1, kRowA, kValueW, 8, "Mean total damage"},
+        {IDC_STATIC, K::Static, "Interval:", kLabel, kLabel2, kRowA, kLabelW, 8},
+        {IDC_INTERVAL, K::Static, "", kValue, kValue2, kRowA, kValueW, 8,
+         "95 per cent interval of the mean"},
+        {IDC_STATIC, K::Static, "Deviation:", kLabel, kLabel3, kRowA, kLabelW, 8},
+        {IDC_DEVIATION, K::Static, "", kValue, kValue3, kRowA, kValueW, 8,
+         "Standard deviation of the totals"},
+        {IDC_STATIC, K::Static, "Smallest:", kLabel, kLabel1, kRowB, kLabelW, 8},
+        {IDC_SMALLEST, K::Static, "", kValue, kValue1, kRowB, kValueW, 8, "Smallest total damage"},
+        {IDC_STATIC, K::Static, "Median:", kLabel, kLabel2, kRowB, kLabelW, 8},
+        {IDC_MEDIAN, K::Static, "", kValue, kValue2, kRowB, kValueW, 8, "Median total damage"},
+        {IDC_STATIC, K::Static, "Largest:", kLabel, kLabel3, kRowB, kLabelW, 8},
+        {IDC_LARGEST, K::Static, "", kValue, kValue3, kRowB, kValueW, 8, "Largest total damage"},
+        {IDC_STATIC, K::Static, "Damage per second:", kLabel, kLabel1, kRowC, kValue2 - 4 - kLabel1,
+         8},
+        {IDC_DAMAGE_PER_SECOND, K::Static, "", kValue, kValue2, kRowC, kValueW, 8,
+         "Mean damage per second"},
+        {IDC_HISTOGRAM, K::Histogram, "", kNoStyle, 7, 113, 254, 64, "Histogram of the totals"},
+        {IDC_RANK_WEAPONS, K::PushButton, "Rank Weapons", kTabStop, 7, 183, 60, 14, "Rank Weapons"},
+        {IDC_STATIC, K::Static, "Every weapon of weapons.dat in the right hand, best first",
+         kCenterVertically, 72, 183, 189, 14},
+        // The column heads stand over the list's tab stops.
+        {IDC_STATIC, K::Static, "DPS", kNoStyle, 9, 202, 28, 8},
+        {IDC_STATIC, K::Static, "\xC2\xB1 95 %", kNoStyle, 41, 202, 30, 8},
+        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202, 34, 8},
+        {IDC_STATIC, K::Static, "Weapon", kNoStyle, 109, 202, 40, 8},
+        {IDC_RANKING, K::ListBox, "", kBorder | kTabStop | kVerticalScroll | kNotify | kUseTabStops,
+         7, 211, 254, 56, "Weapon ranking"},
+        {IDCANCEL, K::PushButton, "Close", kTabStop, 211, 273, 50, 14, "Close"},
+    };
+    return DialogTemplate{IDD_STATISTICS,
+                          "Fight Statistics",
+                          kDialogCentered,
+                          0,
+                          0,
+                          268,
+                          293,
+                          "MS Sans Serif",
+                          8,
+                          std::move(c),
+                          {}};
+}
+
+}  // namespace
+
+const DialogTemplate& StatisticsTemplate() {
+    static const DialogTemplate statistics = MakeStatistics();
+    return statistics;
+}

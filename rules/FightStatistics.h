@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+// What many fights of one character say: the totals' mean and spread, their order
+// statistics, the damage per second and a histogram.
+inline constexpr int kHistogramBins = 20;
+
+struct FightStatistics {
+    int count = 0;
+    double mean = 0.0;
+    double deviation = 0.0;  // sample standard deviation (n - 1); 0 for one fight
+    double interval = 0.0;   // half-width of the 95 % interval of the mean: 1.96 s / sqrt(n)
+    int smallest = 0;
+    double median = 0.0;  // the mean of the two middle totals when the count is even
+    int largest = 0;
+    // Mean total over the fight's length in seconds; none for a fight of 0 seconds.
+    std::optional<double> damagePerSecond;
+    // Equal-width bins from the smallest to the largest total; the largest falls in the last.
+    // All totals in the first bin when they are all equal. Bin k holds the totals t with
+    // k <= (t - smallest) * kHistogramBins / (largest - smallest) < k + 1, taken exactly.
+    std::array<int, kHistogramBins> bins{};
+};
+
+// The statistics of these totals (one pass for the mean and deviation, Welford's; the median
+// by selection). `fightSeconds` is the length of each fight. No totals: count 0, the rest 0.
+FightStatistics Summarize(std::span<const int> totals, int fightSeconds);
+
+// The bin of a total in a histogram from `smallest` to `largest` (smallest <= total <= largest).
+int HistogramBin(int total, int smallest, int largest);
+
+// A fight's length in whole seconds, as Summarize takes it: minutes * 60 + seconds, in 64
+// bits and clamped to the int range; 0 or less is a fight with no step.
+int FightSeconds(int minutes, int seconds);

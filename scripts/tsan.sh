@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the rules' tests with ThreadSanitizer and runs those that play fights on threads of
+# their own: the batches of fights, the weapon ranking and the cancelled runs. A data race
+# fails the run. The other tests run in the AddressSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_GUI=OFF \
+    -DMORVANE_TESTS=ON -DMORVANE_SANITIZERS=thread >/dev/null
+cmake --build build-tsan --target morvane_rules_tests --parallel
+
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ./build-tsan/tests/morvane_rules_tests \
+    --gtest_filter='FightBatchTest.*:WeaponRankingTest.*:SimulationEngineTest.Cancel*'

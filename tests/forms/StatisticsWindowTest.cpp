@@ -1,0 +1,627 @@
+// The Fight Statistics window, driven as a user drives it: opened from a real simulation,
+// its numbers on fights whose totals are known, the range check, the work on its own thread
+// with Cancel and every way of closing during it, the ranking and its hand-over to the main
+// form, and Ctrl+C.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/PickedWeapon.h"
+#include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
+#include "forms/StatisticsText.h"
+#include "forms/templates/Resource.h"
+#include "numbers/NumberText.h"
+#include "rules/ClassRules.h"
+#include "rules/FightSeeds.h"
+#include "rules/SimulationEngine.h"
+#include "support/TempFolder.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr UINT kTimer = CStatisticsDlg::kWorkTimer;
+const std::string kPm = kPlusMinus;  // "±"
+// Text for other programs ends its lines as the system's text files do.
+#ifdef _WIN32
+const std::string kNl = "\r\n";
+#else
+const std::string kNl = "\n";
+#endif
+
+// A list whose fights are worked out by hand with every swing hitting for 1 (chance to hit
+// 100, damage multiplier 0): a two-minute fight swings at 0, d, 2d, ... 120 s (the summed
+// clock's last step falls just short of 120 s, at tick 1200).
+const char* const kList =
+    "* 1-Handed Slashing Weapons\n"
+    "Plain Sword, 10, 30, 1\n"  // 41 swings: 0.34 a second
+    "Quick Dagger, 5, 20, 1\n"  // 61 swings: 0.51
+    "* 2-Handed Blunt Weapons\n"
+    "Great Maul, 40, 50, 2\n";  // 25 swings: 0.21
+// The ranking of that list, best first.
+const std::vector<std::string> kRanking = {
+    "0.51\t" + std::string(kPlusMinus) + " 0.0\t5/20\tQuick Dagger",
+    "0.34\t" + std::string(kPlusMinus) + " 0.0\t10/30\tPlain Sword",
+    "0.21\t" + std::string(kPlusMinus) + " 0.0\t40/50\tGreat Maul",
+};
+enum RankingRow { kQuickDagger, kPlainSword, kGreatMaul };
+
+// The threads of this process, where the system tells: a run that ended, however it ended,
+// leaves none behind.
+int ThreadCount() {
+#ifdef __linux__
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task")) {
+        ++count;
+    }
+    return count;
+#else
+    return -1;
+#endif
+}
+
+class StatisticsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_pickedWeapon = PickedWeapon{};
+        folder.Write("weapons.dat", kList);
+        ASSERT_TRUE(dlg.Create());
+        dlg.SelectEntry(IDC_CLASS, kWarrior);
+        dlg.TypeText(IDC_RIGHT_DAMAGE, "12");
+        dlg.TypeText(IDC_RIGHT_DELAY, "30");
+        threadsBefore = ThreadCount();
+    }
+    void TearDown() override { g_pickedWeapon = PickedWeapon{}; }
+
+    // Every hit for 1: each fight's total is its number of swings.
+    void EveryHitForOne() {
+        dlg.TypeText(IDC_CHANCE_TO_HIT, "100");
+        dlg.TypeText(IDC_DAMAGE_MULTIPLIER, "0");
+    }
+    // A simulation, then the simulation window's Statistics button.
+    CStatisticsDlg& Open() {
+        dlg.Click(IDC_SIMULATE);
+        EXPECT_NE(dlg.m_pSimDlg, nullptr);
+        dlg.m_pSimDlg->Click(IDC_STATISTICS);
+        EXPECT_NE(dlg.m_pStatsDlg, nullptr);
+        return *dlg.m_pStatsDlg;
+    }
+    // What the timer does while the user waits: ticks until the work has ended.
+    static void WaitForTheWork(CStatisticsDlg& window) {
+        const auto deadline = Clock::now() + 60s;
+        while (window.HasTimer(kTimer)) {
+            ASSERT_LT(Clock::now(), deadline) << "the work did not end";
+            std::this_thread::sleep_for(1ms);
+            window.TimerFired(kTimer);
+        }
+    }
+    static void Run(CStatisticsDlg& window, const std::string& fights) {
+        window.TypeText(IDC_FIGHTS, fights);
+        window.Click(IDC_RUN);
+        WaitForTheWork(window);
+    }
+    // Starts a ranking long enough to be caught running, and waits until the bar moves.
+    static void StartLongRanking(CStatisticsDlg& window) {
+        window.TypeText(IDC_FIGHTS, "1000000");
+        window.Click(IDC_RANK_WEAPONS);
+        ASSERT_TRUE(window.IsWorking());
+        const auto deadline = Clock::now() + 20s;
+        while (window.m_progress.GetPos() == 0) {
+            ASSERT_LT(Clock::now(), deadline) << "the bar did not move";
+            std::this_thread::sleep_for(5ms);
+            window.TimerFired(kTimer);
+        }
+        ASSERT_TRUE(window.IsWorking()) << "the ranking ended too soon to be caught running";
+    }
+    static std::vector<std::string> Values(const CStatisticsDlg& window) {
+        std::vector<std::string> values;
+        for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
+                       IDC_DAMAGE_PER_SECOND}) {
+            values.push_back(window.GetDlgItemText(id));
+        }
+        return values;
+    }
+    static std::vector<std::string> Ranking(const CStatisticsDlg& window) {
+        const Control& list = *window.FindControl(IDC_RANKING);
+        std::vector<std::string> rows;
+        for (int i = 0; i < list.RowCount(); ++i) {
+            rows.push_back(list.RowText(i));
+        }
+        return rows;
+    }
+    // Between runs only Run and Rank Weapons work; during one only Cancel and the bar.
+    static void ExpectIdle(const CStatisticsDlg& window) {
+        EXPECT_FALSE(window.IsWorking());
+        EXPECT_FALSE(window.HasTimer(kTimer));
+        EXPECT_TRUE(window.IsControlEnabled(IDC_RUN));
+        EXPECT_TRUE(window.IsControlEnabled(IDC_RANK_WEAPONS));
+        EXPECT_FALSE(window.IsControlEnabled(IDC_CANCEL_WORK));
+        EXPECT_FALSE(window.IsControlEnabled(IDC_PROGRESS));
+    }
+    void ExpectNoThreadLeft() const {
+        if (threadsBefore > 0) {
+            EXPECT_EQ(ThreadCount(), threadsBefore);
+        }
+    }
+
+    TempFolder folder;
+    TestPlatform platform;
+    CMorvaneDlg dlg;
+    int threadsBefore = 0;
+};
+
+TEST_F(StatisticsWindowTest, OpensFromASimulationWithItsFightAndSeed) {
+    dlg.TypeText(IDC_MINUTES, "3");
+    platform.now = 1'234'567'890;
+    CStatisticsDlg& window = Open();
+    EXPECT_TRUE(window.HasWindow());
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(window.GetWindowText(), "Fight Statistics");
+    EXPECT_EQ(window.GetDlgItemText(IDC_FIGHTS), "1000");
+    EXPECT_EQ(window.FocusId(), IDC_FIGHTS);
+    EXPECT_EQ(window.DefaultButtonId(), IDC_RUN);
+    EXPECT_EQ(window.FindControl(IDC_RANKING)->tabStops, (std::vector<int>{32, 64, 100}));
+    ExpectIdle(window);
+
+    // The main form keeps the run that filled the simulation window.
+    const CMorvaneDlg::StudiedFight* fight = dlg.LastFight();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->seed, 1'234'567'890u);
+    EXPECT_EQ(fight->input.minutes, 3);
+    EXPECT_EQ(fight->input.rightDamage, 12);
+    EXPECT_EQ(fight->input.rightDelay, 30);
+
+    // Its first fight is the one a logged run from FightSeed(seed, 0) plays.
+    Run(window, "1");
+    const SimulationResult first = RunSimulation(fight->input, FightSeed(fight->seed, 0));
+    const std::string total = FormatInt(first.totals.total);
+    EXPECT_EQ(window.GetDlgItemText(IDC_SMALLEST), total);
+    EXPECT_EQ(window.GetDlgItemText(IDC_LARGEST), total);
+    EXPECT_EQ(window.GetDlgItemText(IDC_INTERVAL), kPm + " 0.0");
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "1 fight from base seed 1234567890.");
+}
+
+TEST_F(StatisticsWindowTest, HandWorkedFights) {
+    struct Row {
+        std::string_view name;
+        const char* minutes;
+        const char* seconds;
+        const char* delay;
+        const char* fights;
+        std::vector<std::string> values;
+        std::vector<int> bars;  // the first bins; the rest are empty
+        std::string summary;
+    };
+    const Row rows[] = {
+        {"two minutes at delay 30: 41 swings",
+         "2",
+         "0",
+         "30",
+         "1000",
+         {"41.0", kPm + " 0.0", "0.0", "41", "41.0", "41", "0.34"},
+         {1000},
+         "Histogram of 1000 fights: every total 41"},
+        {"one minute at delay 80: 8 swings",
+         "1",
+         "0",
+         "80",
+         "2",
+         {"8.0", kPm + " 0.0", "0.0", "8", "8.0", "8", "0.13"},
+         {2},
+         "Histogram of 2 fights: every total 8"},
+        {"a fight of no time",
+         "0",
+         "0",
+         "30",
+         "3",
+         {"0.0", kPm + " 0.0", "0.0", "0", "0.0", "0", "-"},
+         {3},
+         "Histogram of 3 fights: every total 0"},
+        {"one fight",
+         "2",
+         "0",
+         "30",
+         "1",
+         {"41.0", kPm + " 0.0", "0.0", "41", "41.0", "41", "0.34"},
+         {1},
+         "Histogram of 1 fight: total 41"},
+    };
+    EveryHitForOne();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.TypeText(IDC_MINUTES, row.minutes);
+        dlg.TypeText(IDC_SECONDS, row.seconds);
+        dlg.TypeText(IDC_RIGHT_DELAY, row.delay);
+        CStatisticsDlg& window = Open();
+        Run(window, row.fights);
+        EXPECT_EQ(Values(window), row.values);
+        const Control& histogram = *window.FindControl(IDC_HISTOGRAM);
+        std::vector<int> bars = row.bars;
+        bars.resize(kHistogramBins);
+        EXPECT_EQ(histogram.bars, bars);
+        EXPECT_EQ(histogram.lowLabel, row.values[3]);
+        EXPECT_EQ(histogram.highLabel, row.values[5]);
+        EXPECT_EQ(histogram.text, row.summary);
+        EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+        ExpectIdle(window);
+    }
+}
+
+// Fights that differ: each value against the totals of logged runs, worked out here the
+// plain way (two passes, a sorted copy).
+TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
+    struct Row {
+        std::string_view name;
+        int fights;
+    };
+    const Row rows[] = {{"an odd count", 9}, {"an even count", 40}};
+    dlg.Click(IDC_DOUBLE_ATTACK);
+    dlg.TypeText(IDC_DOUBLE_ATTACK_SKILL, "100");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStatisticsDlg& window = Open();
+        Run(window, std::to_string(row.fights));
+        const CMorvaneDlg::StudiedFight& fight = *dlg.LastFight();
+        std::vector<int> totals;
+        for (int i = 0; i < row.fights; ++i) {
+            totals.push_back(
+                RunSimulation(fight.input, FightSeed(fight.seed, static_cast<std::uint32_t>(i)))
+                    .totals.total);
+        }
+        const double n = row.fights;
+        const double mean = std::accumulate(totals.begin(), totals.end(), 0.0) / n;
+        double squares = 0;
+        for (int t : totals) {
+            squares += (t - mean) * (t - mean);
+        }
+        const double deviation = std::sqrt(squares / (n - 1));
+        std::sort(totals.begin(), totals.end());
+        const std::size_t middle = totals.size() / 2;
+        const double median =
+            totals.size() % 2 == 1 ? totals[middle] : (totals[middle - 1] + totals[middle]) / 2.0;
+        ASSERT_LT(totals.front(), totals.back()) << "the fights should differ";
+        EXPECT_EQ(
+            Values(window),
+            (std::vector<std::string>{
+                FormatFixed(mean, 1), kPm + " " + FormatFixed(1.96 * deviation / std::sqrt(n), 1),
+                FormatFixed(deviation, 1), FormatInt(totals.front()), FormatFixed(median, 1),
+                FormatInt(totals.back()), FormatFixed(mean / 120, 2)}));
+        const Control& histogram = *window.FindControl(IDC_HISTOGRAM);
+        EXPECT_EQ(std::accumulate(histogram.bars.begin(), histogram.bars.end(), 0), row.fights);
+        EXPECT_GT(histogram.bars.front(), 0);
+        EXPECT_GT(histogram.bars.back(), 0);
+        EXPECT_EQ(histogram.text.rfind("Histogram of " + std::to_string(row.fights) +
+                                           " fights: totals from " + FormatInt(totals.front()) +
+                                           " to " + FormatInt(totals.back()) + ", most ",
+                                       0),
+                  0u)
+            << histogram.text;
+        platform.now += 1;
+    }
+}
+
+// The summary names the fullest bin by the totals that fall in it.
+TEST(HistogramSummaryTest, NamesTheFullestBinByItsTotals) {
+    FightStatistics s;
+    s.count = 1000;
+    s.smallest = 812;
+    s.largest = 1204;  // a range of 392: bins 19.6 wide
+    s.bins[8] = 153;   // 812 + 156.8 .. 812 + 176.4: 969 to 988
+    s.bins[9] = 153;   // a tie goes to the first
+    s.bins[19] = 5;
+    EXPECT_EQ(HistogramSummary(s),
+              "Histogram of 1000 fights: totals from 812 to 1204, most in 969 to 988 (153 "
+              "fights)");
+
+    // Every total lies in the totals of its own bin, the bins' totals adjoin, and the last
+    // ends at the largest: on narrow, wide and negative ranges.
+    struct Range {
+        std::string_view name;
+        int smallest;
+        int largest;
+    };
+    const Range ranges[] = {{"narrower than the bins", 10, 17},
+                            {"as wide as the bins", 0, 20},
+                            {"uneven", -37, 1204},
+                            {"the whole int range", INT32_MIN, INT32_MAX}};
+    for (const Range& range : ranges) {
+        SCOPED_TRACE(range.name);
+        s.smallest = range.smallest;
+        s.largest = range.largest;
+        long long next = range.smallest;
+        for (int bin = 0; bin < kHistogramBins; ++bin) {
+            const BinTotals totals = TotalsOfBin(s, bin);
+            if (totals.low > totals.high) {
+                continue;  // no total falls here
+            }
+            EXPECT_EQ(totals.low, next) << bin;
+            for (long long t : {totals.low, totals.high}) {
+                EXPECT_EQ(HistogramBin(static_cast<int>(t), range.smallest, range.largest), bin)
+                    << t;
+            }
+            next = totals.high + 1;
+        }
+        EXPECT_EQ(next, static_cast<long long>(range.largest) + 1);
+    }
+}
+
+TEST_F(StatisticsWindowTest, FightsOutsideOneToAMillionAreRefusedByTheExchange) {
+    struct Row {
+        std::string_view name;
+        const char* typed;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"none", "0", "Please enter an integer between 1 and 1000000."},
+        {"past a million", "1000001", "Please enter an integer between 1 and 1000000."},
+        {"nothing typed", "", "Please enter an integer."},
+    };
+    CStatisticsDlg& window = Open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int button : {IDC_RUN, IDC_RANK_WEAPONS}) {
+            window.TypeText(IDC_FIGHTS, row.typed);
+            window.Click(button);
+            const auto boxes = platform.TakeMessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, row.message);
+            EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+            EXPECT_EQ(window.FocusId(), IDC_FIGHTS);
+            ExpectIdle(window);
+        }
+    }
+    window.TypeText(IDC_FIGHTS, "-12");  // digits only
+    EXPECT_EQ(window.GetDlgItemText(IDC_FIGHTS), "12");
+}
+
+TEST_F(StatisticsWindowTest, CancelStopsALongRankingAndKeepsThePreviousResults) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    Run(window, "10");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    const std::vector<std::string> values = Values(window);
+    const std::string summary = window.FindControl(IDC_HISTOGRAM)->text;
+    ASSERT_EQ(Ranking(window), kRanking);
+
+    StartLongRanking(window);
+    // While it runs: only Cancel and the bar, which has moved; the window still answers.
+    EXPECT_FALSE(window.IsControlEnabled(IDC_RUN));
+    EXPECT_FALSE(window.IsControlEnabled(IDC_RANK_WEAPONS));
+    EXPECT_TRUE(window.IsControlEnabled(IDC_CANCEL_WORK));
+    EXPECT_TRUE(window.IsControlEnabled(IDC_PROGRESS));
+    EXPECT_EQ(window.FocusId(), IDC_CANCEL_WORK);
+    EXPECT_GT(window.m_progress.GetPos(), 0);
+    EXPECT_LT(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Ranking the weapons, 1000000 fights each...");
+
+    const auto pressed = Clock::now();
+    window.Click(IDC_CANCEL_WORK);
+    // A tenth of a second on an idle machine; the bound leaves room for a busy one.
+    EXPECT_LT(Clock::now() - pressed, 2s);
+    ExpectIdle(window);
+    ExpectNoThreadLeft();
+    EXPECT_EQ(window.FocusId(), IDC_RANK_WEAPONS);
+    EXPECT_EQ(window.m_progress.GetPos(), 0);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "Cancelled.");
+    EXPECT_EQ(Values(window), values);
+    EXPECT_EQ(window.FindControl(IDC_HISTOGRAM)->text, summary);
+    EXPECT_EQ(Ranking(window), kRanking);
+
+    // And the window works on.
+    Run(window, "5");
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "5 fights from base seed 1000000000.");
+}
+
+TEST_F(StatisticsWindowTest, ClosingTheWindowDuringARankingEndsItCleanly) {
+    struct Row {
+        std::string_view name;
+        void (*close)(CStatisticsDlg&);
+    };
+    const Row rows[] = {
+        {"its \"Close\" button", [](CStatisticsDlg& w) { w.Click(IDCANCEL); }},
+        {"Escape", [](CStatisticsDlg& w) { w.PressEscape(); }},
+        {"the close box", [](CStatisticsDlg& w) { w.PressCloseBox(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStatisticsDlg& window = Open();
+        StartLongRanking(window);
+        const auto pressed = Clock::now();
+        row.close(window);  // frees the window: a use after it would fail under ASan
+        EXPECT_LT(Clock::now() - pressed, 2s);
+        EXPECT_EQ(dlg.m_pStatsDlg, nullptr);
+        ExpectNoThreadLeft();
+    }
+}
+
+TEST_F(StatisticsWindowTest, ClosingTheMainFormDuringARankingEndsItCleanly) {
+    CStatisticsDlg& window = Open();
+    StartLongRanking(window);
+    dlg.PressEscape();
+    EXPECT_TRUE(dlg.IsModalEnded());
+    dlg.DestroyWindow();  // as the modal run does when it ends: the owned windows go first
+    EXPECT_EQ(dlg.m_pStatsDlg, nullptr);
+    ExpectNoThreadLeft();
+}
+
+TEST_F(StatisticsWindowTest, TheMainFormObjectGoingAwayDuringARankingEndsItCleanly) {
+    auto form = std::make_unique<CMorvaneDlg>();
+    ASSERT_TRUE(form->Create());
+    form->SelectEntry(IDC_CLASS, kWarrior);
+    form->TypeText(IDC_RIGHT_DAMAGE, "12");
+    form->TypeText(IDC_RIGHT_DELAY, "30");
+    form->Click(IDC_SIMULATE);
+    form->m_pSimDlg->Click(IDC_STATISTICS);
+    ASSERT_NE(form->m_pStatsDlg, nullptr);
+    StartLongRanking(*form->m_pStatsDlg);
+    form.reset();  // its window still open
+    ExpectNoThreadLeft();
+}
+
+TEST_F(StatisticsWindowTest, OneWindowReusedUntilClosedAndClearedByANewSimulation) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    Run(window, "10");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Values(window)[0], "41.0");
+
+    // The simulation window's button again: the same window, as it was.
+    dlg.m_pSimDlg->Click(IDC_STATISTICS);
+    EXPECT_EQ(dlg.m_pStatsDlg, &window);
+    EXPECT_EQ(Values(window)[0], "41.0");
+
+    // A new simulation: the results were of the old fight and go; Run plays the new one.
+    dlg.TypeText(IDC_MINUTES, "1");
+    dlg.TypeText(IDC_RIGHT_DELAY, "80");
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_EQ(dlg.m_pStatsDlg, &window);
+    EXPECT_EQ(Values(window), std::vector<std::string>(7, ""));
+    EXPECT_TRUE(window.FindControl(IDC_HISTOGRAM)->bars.empty());
+    EXPECT_TRUE(Ranking(window).empty());
+    Run(window, "10");
+    EXPECT_EQ(Values(window)[0], "8.0");
+
+    // Closed, it is forgotten, and the next request makes a new one.
+    window.Click(IDCANCEL);
+    EXPECT_EQ(dlg.m_pStatsDlg, nullptr);
+    dlg.m_pSimDlg->Click(IDC_STATISTICS);
+    ASSERT_NE(dlg.m_pStatsDlg, nullptr);
+    EXPECT_TRUE(dlg.m_pStatsDlg->IsWindowVisible());
+    EXPECT_EQ(dlg.m_pStatsDlg->GetDlgItemText(IDC_MEAN), "");
+}
+
+TEST_F(StatisticsWindowTest, ClosingTheSimulationWindowLeavesTheStatisticsWindow) {
+    CStatisticsDlg& window = Open();
+    dlg.m_pSimDlg->Click(IDCANCEL);
+    EXPECT_EQ(dlg.m_pSimDlg, nullptr);
+    ASSERT_EQ(dlg.m_pStatsDlg, &window);
+    Run(window, "3");
+    EXPECT_NE(window.GetDlgItemText(IDC_MEAN), "");
+}
+
+TEST_F(StatisticsWindowTest, RankingBestFirstAndItsRowsGoToTheRightHand) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    EXPECT_EQ(Ranking(window), kRanking);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "3 weapons ranked, 4 fights each from base seed 1000000000.");
+    EXPECT_EQ(window.GetDlgItemText(IDC_MEAN), "") << "a ranking shows no run's values";
+
+    // A one-handed weapon: the right hand's numbers, and nothing else changes.
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    dlg.TypeText(IDC_LEFT_DAMAGE, "7");
+    dlg.TypeText(IDC_LEFT_DELAY, "22");
+    dlg.UpdateData(TRUE);
+    window.DoubleClickRow(IDC_RANKING, kQuickDagger);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "5");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "20");
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 1);
+    EXPECT_TRUE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
+    EXPECT_EQ(g_pickedWeapon.damage, 5);
+    EXPECT_EQ(g_pickedWeapon.delay, 20);
+    EXPECT_EQ(g_pickedWeapon.hands, 1);
+    EXPECT_EQ(dlg.m_nRightHandHands, 1);
+
+    // A two-handed one: dual wield off and the left hand closed, as a right-hand Pick does.
+    window.DoubleClickRow(IDC_RANKING, kGreatMaul);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "40");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "50");
+    EXPECT_EQ(dlg.m_bDualWield, 0);
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 0);
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DELAY));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "7");
+    EXPECT_EQ(g_pickedWeapon.hands, 2);
+    EXPECT_EQ(dlg.m_nRightHandHands, 2);
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+TEST_F(StatisticsWindowTest, RankingWithoutAListSaysWhyAsAPickDoes) {
+    struct Row {
+        std::string_view name;
+        void (*prepare)(const TempFolder&);
+        std::string message;
+    };
+    const Row rows[] = {
+        {"no weapons.dat",
+         [](const TempFolder& f) { std::filesystem::remove(f.Path() / "weapons.dat"); },
+         "Error: weapons.dat file not found in the\nsame directory with Morvane.exe"},
+        {"a folder of that name",
+         [](const TempFolder& f) {
+             std::filesystem::remove(f.Path() / "weapons.dat");
+             std::filesystem::create_directory(f.Path() / "weapons.dat");
+         },
+         "Error: the weapon list cannot be read.\n" +
+             (std::filesystem::current_path() / "weapons.dat").string() +
+             " is a folder, not a file."},
+    };
+    CStatisticsDlg& window = Open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.prepare(folder);
+        // The same message from the main form's Pick and from Rank Weapons.
+        dlg.Click(IDC_PICK_RIGHT);
+        window.Click(IDC_RANK_WEAPONS);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.text, row.message);
+            EXPECT_EQ(box.icon, MessageIcon::Stop);
+        }
+        ExpectIdle(window);
+    }
+}
+
+TEST_F(StatisticsWindowTest, CtrlCCopiesTheResultsAndTheRankingAsTabSeparatedText) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.PressCopy();
+    EXPECT_EQ(platform.copies, 0) << "nothing to copy yet";
+
+    Run(window, "10");
+    window.PressCopy();
+    const std::string header =
+        "Fights\tMean\tInterval\tDeviation\tSmallest\tMedian\tLargest\tDamage per second" + kNl;
+    const std::string results = "10\t41.0\t" + kPm + " 0.0\t0.0\t41\t41.0\t41\t0.34" + kNl;
+    EXPECT_EQ(platform.clipboard, header + results);
+
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    window.PressCopy();
+    std::string ranking = kNl + "DPS\t" + kPm + " 95 %\tDmg/Del\tWeapon" + kNl;
+    for (const std::string& row : kRanking) {
+        ranking += row + kNl;
+    }
+    EXPECT_EQ(platform.clipboard, header + results + ranking);
+
+    platform.clipboardResult = false;
+    window.PressCopy();
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+}
+
+}  // namespace

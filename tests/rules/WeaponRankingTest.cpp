@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rules/FightBatch.h"
+#include "rules/FightStatistics.h"
+#include "rules/WeaponList.h"
+#include "rules/WeaponRanking.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr std::uint32_t kBase = 2024u;
+constexpr int kFights = 200;
+constexpr int kTwoMinutes = 120;  // seconds
+
+// Far apart in damage per second, but for two weapons alike in all but their names; the list
+// order is not the ranking's. "Cr\xe8me" is Windows-1252, as a Windows editor saves it.
+constexpr const char* kList =
+    "; a tiny list\n"
+    "* 1-Handed Blunt Weapons\n"
+    "Cr\xe8me Twig, 1, 50, 1\n"
+    "Stick, 5, 20, 1\n"
+    "* 2-Handed Blunt Weapons\n"
+    "Pole, 6, 40, 2\n"
+    "Great Maul, 40, 30, 2\n"
+    "* 1-Handed Blunt Weapons\n"
+    "Club, 5, 20, 1\n";
+
+// The character: the left hand 7/19 with dual wield, double attack, two minutes.
+SimulationInput Character() {
+    SimulationInput in;
+    in.level = 50;
+    in.rightDelay = 30;
+    in.rightDamage = 9;
+    in.leftDelay = 19;
+    in.leftDamage = 7;
+    in.doubleAttack = true;
+    in.doubleAttackSkill = 200;
+    in.dualWield = true;
+    in.dualWieldSkill = 250;
+    in.chanceToHit = 60;
+    in.minutes = 2;
+    in.damageMultiplier = 2;
+    return in;
+}
+
+Names NamesOf(const std::vector<RankedWeapon>& ranking) {
+    Names names;
+    for (const RankedWeapon& weapon : ranking) {
+        names.push_back(weapon.name);
+    }
+    return names;
+}
+
+// The statistics of one weapon in the right hand, played as a batch on its own.
+FightStatistics PlayedAlone(int damage, int delay, bool dualWield) {
+    SimulationInput in = Character();
+    in.rightDamage = damage;
+    in.rightDelay = delay;
+    in.dualWield = dualWield;
+    return Summarize(*PlayFights(in, kBase, kFights, 1), kTwoMinutes);
+}
+
+void ExpectSameStatistics(const FightStatistics& a, const FightStatistics& b) {
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.mean, b.mean);
+    EXPECT_EQ(a.deviation, b.deviation);
+    EXPECT_EQ(a.median, b.median);
+    EXPECT_EQ(a.smallest, b.smallest);
+    EXPECT_EQ(a.largest, b.largest);
+    EXPECT_EQ(a.damagePerSecond, b.damagePerSecond);
+    EXPECT_EQ(a.bins, b.bins);
+}
+
+TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
+    const std::vector<std::string> rows = ReadWeaponRows(kList);
+    std::atomic<std::int64_t> fightsDone{0};
+    const std::optional<std::vector<RankedWeapon>> ranking =
+        RankWeapons(Character(), rows, kBase, kFights, 2, BatchProgress{nullptr, &fightsDone});
+    ASSERT_TRUE(ranking.has_value());
+    // Stick and Club tie exactly, fight for fight: they stay in list order.
+    EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
+    EXPECT_EQ(fightsDone.load(), 5 * kFights);  // counted over all weapons
+
+    const struct {
+        const char* name;
+        std::size_t rank;
+        const char* row;
+        int damage, delay, hands;
+        bool dualWield;
+    } cases[] = {
+        {"two-handed: dual wield off", 0, "40\t30\t 2\tGreat Maul", 40, 30, 2, false},
+        {"one-handed: dual wield as the character has it", 1, "5\t20\t 1\tStick", 5, 20, 1, true},
+        {"the name as the list has it", 3, "1\t50\t 1\tCr\xe8me Twig", 1, 50, 1, true},
+        {"a weaker two-hander", 4, "6\t40\t 2\tPole", 6, 40, 2, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const RankedWeapon& weapon = (*ranking)[row.rank];
+        EXPECT_EQ(weapon.row, row.row);
+        EXPECT_EQ(weapon.damage, row.damage);
+        EXPECT_EQ(weapon.delay, row.delay);
+        EXPECT_EQ(weapon.hands, row.hands);
+        ExpectSameStatistics(weapon.statistics, PlayedAlone(row.damage, row.delay, row.dualWield));
+    }
+    // Dual wield really is off for a two-hander: with it on, the left hand adds its damage.
+    EXPECT_GT(PlayedAlone(40, 30, true).mean, (*ranking)[0].statistics.mean);
+    ExpectSameStatistics((*ranking)[1].statistics, (*ranking)[2].statistics);
+    for (std::size_t i = 1; i < ranking->size(); ++i) {
+        EXPECT_GE(*(*ranking)[i - 1].statistics.damagePerSecond,
+                  *(*ranking)[i].statistics.damagePerSecond);
+    }
+
+    // The same ranking on one thread.
+    const std::optional<std::vector<RankedWeapon>> alone =
+        RankWeapons(Character(), rows, kBase, kFights, 1);
+    ASSERT_TRUE(alone.has_value());
+    ASSERT_EQ(alone->size(), ranking->size());
+    for (std::size_t i = 0; i < ranking->size(); ++i) {
+        EXPECT_EQ((*alone)[i].row, (*ranking)[i].row);
+        ExpectSameStatistics((*alone)[i].statistics, (*ranking)[i].statistics);
+    }
+}
+
+TEST(WeaponRankingTest, AFightOfNoLengthKeepsTheListOrder) {
+    SimulationInput character = Character();
+    character.minutes = 0;
+    const std::optional<std::vector<RankedWeapon>> ranking =
+        RankWeapons(character, ReadWeaponRows(kList), kBase, 10, 2);
+    ASSERT_TRUE(ranking.has_value());
+    EXPECT_EQ(NamesOf(*ranking), (Names{"Cr\u00e8me Twig", "Stick", "Pole", "Great Maul", "Club"}));
+    EXPECT_EQ(RankingRowText((*ranking)[1]), "-\t\u00b1 0.0\t5/20\tStick");
+}
+
+TEST(WeaponRankingTest, RowsWithoutWeapons) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        Names names;
+    } cases[] = {
+        {"no rows", {}, {}},
+        {"section rows only", {"* Bows", "* Piercing Weapons"}, {}},
+        {"an empty row is no weapon", {""}, {}},
+        {"a row without a name", {"5\t20\t1"}, {"(null)"}},
+        {"the name is the fourth field", {"5\t20\t1\tName\tmore"}, {"Name"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::optional<std::vector<RankedWeapon>> ranking =
+            RankWeapons(Character(), row.rows, kBase, 3, 1);
+        ASSERT_TRUE(ranking.has_value());
+        EXPECT_EQ(NamesOf(*ranking), row.names);
+    }
+}
+
+TEST(WeaponRankingTest, RowText) {
+    const struct {
+        const char* name;
+        std::optional<double> damagePerSecond;
+        double interval;
+        int damage, delay;
+        const char* weaponName;
+        const char* text;
+    } cases[] = {
+        {"rounded", 12.3456, 0.44, 20, 30, "Rusty Sword", "12.35\t\u00b1 0.4\t20/30\tRusty Sword"},
+        {"exact ties away from zero", 0.125, 0.25, 3, 10, "Pin", "0.13\t\u00b1 0.3\t3/10\tPin"},
+        {"negative", -0.125, 0.0, -4, 25, "Cursed", "-0.13\t\u00b1 0.0\t-4/25\tCursed"},
+        {"no length", std::nullopt, 0.0, 5, 20, "Club", "-\t\u00b1 0.0\t5/20\tClub"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        RankedWeapon weapon;
+        weapon.statistics.damagePerSecond = row.damagePerSecond;
+        weapon.statistics.interval = row.interval;
+        weapon.damage = row.damage;
+        weapon.delay = row.delay;
+        weapon.name = row.weaponName;
+        EXPECT_EQ(RankingRowText(weapon), row.text);
+    }
+}
+
+TEST(WeaponRankingTest, CancelledBeforeItStartsRanksNothing) {
+    std::atomic<bool> cancel{true};
+    std::atomic<std::int64_t> fightsDone{0};
+    EXPECT_FALSE(RankWeapons(Character(), ReadWeaponRows(kList), kBase, kFights, 2,
+                             BatchProgress{&cancel, &fightsDone}));
+    EXPECT_EQ(fightsDone.load(), 0);
+}
+
+TEST(WeaponRankingTest, CancelDuringALongRankingEndsItPromptly) {
+    constexpr int kLongBatch = 1'000'000;  // each weapon: seconds of work
+    std::atomic<bool> cancel{false};
+    std::atomic<std::int64_t> fightsDone{0};
+    std::optional<std::vector<RankedWeapon>> ranking;
+    std::thread run([&] {
+        ranking = RankWeapons(Character(), ReadWeaponRows(kList), kBase, kLongBatch, 2,
+                              BatchProgress{&cancel, &fightsDone});
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (fightsDone.load() < 100 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    cancel = true;
+    run.join();
+    EXPECT_FALSE(ranking.has_value());
+    const std::int64_t counted = fightsDone.load();
+    EXPECT_GE(counted, 100);
+    EXPECT_LT(counted, kLongBatch);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(fightsDone.load(), counted);
+}
+
+}  // namespace
