@@ -2,9 +2,10 @@
 # Installs what is needed, checks the formatting, builds, and runs every test: the unit tests,
 # the GUI tests on the offscreen platform and the package tests (the .deb made, unpacked into
 # a scratch folder and started there), then all of them again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the weapons.dat reader; last the
-# Windows build, cross-built with MinGW-w64 and packed, its unit tests run under Wine on a
-# virtual screen.
+# UndefinedBehaviorSanitizer, the tests that play fights on threads of their own with
+# ThreadSanitizer, then a minute of fuzzing the weapons.dat reader; last the
+# Windows build, cross-built with MinGW-w64 and packed, its unit and GUI tests run under Wine
+# on a virtual screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,9 @@ scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DMORVANE_GUI=ON -DMORVANE_
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error --parallel "$jobs"
+
+echo "== The threaded tests with ThreadSanitizer =="
+scripts/tsan.sh
 
 echo "== Fuzz the weapons.dat reader for a minute =="
 scripts/fuzz.sh 60
