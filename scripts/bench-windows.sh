@@ -10,6 +10,8 @@
 # the first run with apt (from its own list of sources: the system's apt settings stay as
 # they are).
 set -euo pipefail
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build=$root/build-windows-bench
@@ -77,22 +79,7 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 100); do
-        if [ -s "$display_file" ]; then
-            break
-        fi
-        sleep 0.1
-    done
-    number=$(cat "$display_file")
-    rm -f "$display_file"
-    if [ -z "$number" ]; then
-        echo "bench-windows.sh: Xvfb did not start" >&2
-        exit 1
-    fi
-    export DISPLAY=:$number
+    start_xvfb bench-windows.sh 1280x1024
 fi
 
 # The benchmark runs inside a Wine virtual desktop, where windows belong to Wine as they

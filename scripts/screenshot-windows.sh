@@ -12,6 +12,8 @@
 # picture is cut to the window rather than to a desktop of a fixed size. Needs Xvfb,
 # xwininfo (x11-utils) and ImageMagick's import.
 set -euo pipefail
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 output=${1:-screenshot-windows.png}
 case $output in
@@ -63,22 +65,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    if [ -s "$display_file" ]; then
-        break
-    fi
-    sleep 0.1
-done
-number=$(cat "$display_file")
-rm -f "$display_file"
-if [ -z "$number" ]; then
-    echo "screenshot-windows.sh: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=:$number
+start_xvfb screenshot-windows.sh 1024x768
 
 # The first start in a build folder makes its Wine prefix, which takes a while.
 log=$build/screenshot-windows.log

@@ -15,8 +15,6 @@ class AccessibleNames {
     AccessibleNames(const AccessibleNames&) = delete;
     AccessibleNames& operator=(const AccessibleNames&) = delete;
 
-    // True when the names set here reach the accessible objects.
-    bool Available() const { return m_services != nullptr; }
     void Set(HWND control, const std::string& name);
     // What the reader says after the name: for a picture, what the picture shows.
     void SetDescription(HWND control, const std::string& description);

@@ -121,11 +121,6 @@ int Win32DialogView::PixelsX(int units) const {
     return r.right;
 }
 
-int Win32DialogView::PixelsY(int units) const {
-    RECT r{0, 0, 0, units};
-    MapDialogRect(m_window, &r);
-    return r.bottom;
-}
 
 void Win32DialogView::SetAccessibleDescription(int index, const std::string& description) {
     HWND control = ControlWindow(index);

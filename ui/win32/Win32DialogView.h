@@ -51,9 +51,8 @@ class Win32DialogView : public DialogView {
     const ControlAdapter& AdapterAt(int index) const {
         return *m_items[static_cast<std::size_t>(index)].adapter;
     }
-    // Pixels of a length in horizontal or vertical dialog units of this window.
+    // Pixels of a length in horizontal dialog units of this window.
     int PixelsX(int units) const;
-    int PixelsY(int units) const;
     // What a screen reader says after the control's name (a picture's summary).
     void SetAccessibleDescription(int index, const std::string& description);
     // Where a context menu of this window opens, in screen coordinates: where the user asked
