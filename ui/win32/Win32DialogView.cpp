@@ -121,7 +121,6 @@ int Win32DialogView::PixelsX(int units) const {
     return r.right;
 }
 
-
 void Win32DialogView::SetAccessibleDescription(int index, const std::string& description) {
     HWND control = ControlWindow(index);
     if (control != nullptr) {
