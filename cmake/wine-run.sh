@@ -45,9 +45,11 @@ if [ ! -f "$ready" ]; then
             # Wine's own fonts, which a new prefix leaves out: the dialog font "MS Sans
             # Serif" with the metrics the templates are laid out in, and the caption
             # buttons' symbols.
-            if [ -d /usr/share/wine/fonts ]; then
-                cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-            fi
+            for font in /usr/share/wine/fonts/*; do
+                if [ -f "$font" ]; then
+                    cp -n "$font" "$prefix/drive_c/windows/Fonts/"
+                fi
+            done
             touch "$ready"
         fi
     ) 9>"$prefix.lock"

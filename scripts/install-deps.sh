@@ -16,8 +16,9 @@ packages=(
     # are programs; the desktops' validators for the desktop entry and the metainfo
     dpkg-dev file desktop-file-utils appstream
     # the Windows build: MinGW-w64, rsvg-convert for the icon's 48-pixel size, NSIS for the
-    # installer, and Wine to run the unit tests
-    g++-mingw-w64-x86-64 librsvg2-bin nsis wine wine64
+    # installer, and Wine to run the unit tests with its own fonts (the dialog font "MS Sans
+    # Serif" among them; Wine only recommends them)
+    g++-mingw-w64-x86-64 librsvg2-bin nsis wine wine64 fonts-wine
 )
 
 missing=()

@@ -26,6 +26,10 @@ void GuiTestPlatform::RunModalLoop(CDialog& dialog) {
     QtPlatform::RunModalLoop(dialog);
 }
 
+std::int64_t GuiTestPlatform::CalendarTimeSeconds() const {
+    return fixedTime ? *fixedTime : QtPlatform::CalendarTimeSeconds();
+}
+
 std::vector<GuiTestPlatform::Box> GuiTestPlatform::TakeMessageBoxes() {
     return std::exchange(m_boxes, {});
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,13 @@ class GuiTestPlatform : public QtPlatform {
     void ShowMessageBox(const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     void RunModalLoop(CDialog& dialog) override;
+    // The clock, or a fixed time while `fixedTime` is set: a simulation then plays the same
+    // fight at every run.
+    std::int64_t CalendarTimeSeconds() const override;
     // The boxes shown since the last call, oldest first.
     std::vector<Box> TakeMessageBoxes();
+
+    std::optional<std::int64_t> fixedTime;
 
   private:
     std::vector<Box> m_boxes;

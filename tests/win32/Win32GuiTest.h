@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -27,6 +28,13 @@ class Win32TestPlatform : public Win32Platform {
     // The program's name captions its message boxes. The tests run as
     // morvane_win32_gui_tests.exe; their boxes say "Morvane", as those of Morvane.exe do.
     std::string ProgramName() const override { return "Morvane"; }
+    // The clock, or a fixed time while `fixedTime` is set: a simulation then plays the same
+    // fight at every run.
+    std::int64_t CalendarTimeSeconds() const override {
+        return fixedTime ? *fixedTime : Win32Platform::CalendarTimeSeconds();
+    }
+
+    std::optional<std::int64_t> fixedTime;
 };
 
 // Watches the thread's top-level windows from a thread timer, which every message loop runs

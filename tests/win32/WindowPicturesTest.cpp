@@ -1,0 +1,167 @@
+// Every window of the program in the Windows view under Wine, each opened as a user opens it
+// and drawn with the same fight (the clock is fixed, so the seed is too). With
+// MORVANE_PICTURES set to a folder, each window's client area is also saved there as a
+// 24-bit BMP named after its template, so two builds can be compared picture by picture
+// (scripts/window-pictures.sh).
+
+#include "ui/win32/WindowsApi.h"
+// The API first: see WindowsApi.h.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
+#include "forms/templates/Resource.h"
+#include "rules/ClassRules.h"
+#include "support/TempFolder.h"
+#include "win32/Win32GuiTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kFixedTime = 1'700'000'000;
+
+// The window's client area as it is drawn on the screen now, as bottom-up 24-bit BMP bytes.
+std::string ClientPicture(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // bottom row first, as a BMP file holds it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::string file;
+    if (bitmap != nullptr && memory != nullptr) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(memory, old);
+        const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+        const std::size_t pixels = stride * static_cast<std::size_t>(height);
+        BITMAPFILEHEADER header{};
+        header.bfType = 0x4D42;  // "BM"
+        header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+        header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels);
+        file.append(reinterpret_cast<const char*>(&header), sizeof(header));
+        file.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(BITMAPINFOHEADER));
+        file.append(static_cast<const char*>(bits), pixels);
+    }
+    if (bitmap != nullptr) {
+        DeleteObject(bitmap);
+    }
+    if (memory != nullptr) {
+        DeleteDC(memory);
+    }
+    ReleaseDC(window, screen);
+    return file;
+}
+
+// Draws the window and, when pictures are asked for, saves it as NAME.bmp.
+void Picture(HWND window, const std::string& name) {
+    ASSERT_NE(window, nullptr);
+    SetForegroundWindow(window);
+    PumpMessages();
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    const std::string picture = ClientPicture(window);
+    EXPECT_FALSE(picture.empty()) << name;
+    if (const char* folder = std::getenv("MORVANE_PICTURES"); folder != nullptr && *folder) {
+        std::ofstream(std::filesystem::path(folder) / (name + ".bmp"), std::ios::binary) << picture;
+    }
+}
+
+class WindowPicturesWin32 : public MainFormWin32 {
+  protected:
+    void SetUp() override {
+        platform = dynamic_cast<Win32TestPlatform*>(&GetPlatform());
+        ASSERT_NE(platform, nullptr);
+        platform->fixedTime = kFixedTime;
+        MainFormWin32::SetUp();
+    }
+    void TearDown() override {
+        platform->fixedTime.reset();
+        MainFormWin32::TearDown();
+    }
+
+    // Opens a modal window of this caption with `open`, pictures it once shown, then closes
+    // it with its close box.
+    void PictureModal(const wchar_t* caption, const std::string& name,
+                      const std::function<void()>& open) {
+        bool seen = false;
+        WindowWatch::Instance().Expect(L"#32770", caption, [&](HWND dialog) {
+            seen = true;
+            Picture(dialog, name);
+            PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        open();
+        EXPECT_TRUE(seen) << name;
+    }
+
+    Win32TestPlatform* platform = nullptr;
+};
+
+TEST_F(WindowPicturesWin32, EveryWindowOpensAndDraws) {
+    const TempFolder folder;
+    std::ifstream shipped(std::filesystem::path(MORVANE_SOURCE_DIR) / "res" / "weapons.dat",
+                          std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    std::ostringstream bytes;
+    bytes << shipped.rdbuf();
+    folder.Write("weapons.dat", bytes.str());
+
+    ChooseClass(kWarrior);
+    Type(IDC_RIGHT_DAMAGE, L"20");
+    Type(IDC_RIGHT_DELAY, L"30");
+    Type(IDC_MINUTES, L"2");
+    Type(IDC_DAMAGE1, L"20");
+    Type(IDC_DELAY1, L"30");
+    Type(IDC_DAMAGE2, L"9");
+    Type(IDC_DELAY2, L"24");
+    Click(IDC_CALCULATE_COMPARE);
+    Picture(window, "main");
+
+    PictureModal(L"About Morvane", "about", [&] { Click(IDC_ABOUT); });
+    PictureModal(L"Read Me", "readme", [&] { Click(IDC_README); });
+    PictureModal(L"Weapons", "picker", [&] { Click(IDC_PICK_RIGHT); });
+
+    Click(IDC_SIMULATE);
+    ASSERT_NE(form.m_pSimDlg, nullptr);
+    Picture(ViewOf(*form.m_pSimDlg)->Window(), "simulation");
+
+    PostMessageW(NativeOf(*form.m_pSimDlg, IDC_STATISTICS), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    CStatisticsDlg& stats = *form.m_pStatsDlg;
+    HWND statsWindow = ViewOf(stats)->Window();
+    Picture(statsWindow, "statistics-empty");
+    PostMessageW(NativeOf(stats, IDC_RUN), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_TRUE(PumpUntil([&] { return !stats.IsWorking(); }, 30s));
+    Picture(statsWindow, "statistics-run");
+    PostMessageW(NativeOf(stats, IDC_RANK_WEAPONS), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_TRUE(PumpUntil([&] { return !stats.IsWorking(); }, 60s));
+    Picture(statsWindow, "statistics-ranking");
+}
+
+}  // namespace
