@@ -14,7 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // COM serves the screen readers' names of the controls and the shell's mail handler.
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
-    Win32Platform platform;
+    win32::Win32Platform platform;
     SetPlatform(&platform);
     theApp.InitInstance();
     SetPlatform(nullptr);

@@ -122,7 +122,7 @@ int PrintAnswer(const char* text) {
 
 QWidget* MainFormWindow() {
     CDialog* form = theApp.m_pMainWnd;
-    auto* view = form != nullptr ? dynamic_cast<QtDialogView*>(form->View()) : nullptr;
+    auto* view = form != nullptr ? dynamic_cast<qt::QtDialogView*>(form->View()) : nullptr;
     return view != nullptr ? view->Window() : nullptr;
 }
 
@@ -245,9 +245,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
-    QApplication::setWindowIcon(ResourceIcon(kApplicationIcon));
+    QApplication::setWindowIcon(qt::ResourceIcon(qt::kApplicationIcon));
 
-    QtPlatform platform;
+    qt::QtPlatform platform;
     SetPlatform(&platform);
     std::optional<StartCheck> check;
     if (checkStart) {

@@ -41,8 +41,8 @@ void BM_MillionRowLogShownAndScrolledToItsEnd(benchmark::State& state) {
     window->Create();
     window->ShowWindow(true);
     const SimulationLog log = MillionLines();
-    auto* view = dynamic_cast<QtDialogView*>(window->View());
-    auto* list = static_cast<ListBoxView*>(view->ControlWidget(window->IndexOf(IDC_LOG)));
+    auto* view = dynamic_cast<qt::QtDialogView*>(window->View());
+    auto* list = static_cast<qt::ListBoxView*>(view->ControlWidget(window->IndexOf(IDC_LOG)));
     int rows = 0;
     for (auto _ : state) {
         window->m_listLog.SetRows(std::make_shared<LogRows>(log));
@@ -80,8 +80,8 @@ void BM_PickerListOnQt(benchmark::State& state) {
         picker.ShowWindow(true);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        auto* view = dynamic_cast<QtDialogView*>(picker.View());
-        rows = static_cast<ListBoxView*>(view->ControlWidget(picker.IndexOf(IDC_WEAPON_LIST)))
+        auto* view = dynamic_cast<qt::QtDialogView*>(picker.View());
+        rows = static_cast<qt::ListBoxView*>(view->ControlWidget(picker.IndexOf(IDC_WEAPON_LIST)))
                    ->model()
                    ->rowCount();
         picker.DestroyWindow();
@@ -99,7 +99,7 @@ BENCHMARK(BM_PickerListOnQt)->Arg(100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QtPlatform platform;
+    qt::QtPlatform platform;
     SetPlatform(&platform);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -33,7 +33,7 @@ constexpr std::int64_t kFixedCalendarTime = 1'700'000'000;
 
 // The real Windows platform, with a fixed calendar time and no message box to wait for: a
 // message here means the fight was refused, and the benchmark reports it instead of hanging.
-class BenchWin32Platform : public Win32Platform {
+class BenchWin32Platform : public win32::Win32Platform {
   public:
     void ShowMessageBox(const std::string&, const std::string& text, MessageIcon) override {
         std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
@@ -55,7 +55,7 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 void PumpMessages() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-        if (!Win32DialogView::PreTranslate(message)) {
+        if (!win32::Win32DialogView::PreTranslate(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -63,7 +63,7 @@ void PumpMessages() {
 }
 
 HWND ControlWindowOf(const CDialog& dialog, int id) {
-    auto* view = dynamic_cast<Win32DialogView*>(dialog.View());
+    auto* view = dynamic_cast<win32::Win32DialogView*>(dialog.View());
     return view != nullptr ? view->ControlWindow(dialog.IndexOf(id)) : nullptr;
 }
 
@@ -294,7 +294,8 @@ class BareList {
         if (row >= 0 && static_cast<std::size_t>(row) < m_log.size()) {
             drawn.lowest = drawn.lowest < 0 ? row : std::min(drawn.lowest, row);
             drawn.highest = std::max(drawn.highest, row);
-            const std::wstring text = Widen(FormatLogLine(m_log[static_cast<std::size_t>(row)]));
+            const std::wstring text =
+                win32::Widen(FormatLogLine(m_log[static_cast<std::size_t>(row)]));
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
             const int left = item.rcItem.left + 2;

@@ -6,6 +6,8 @@
 
 #include "ui/qt/DialogUnits.h"
 
+using namespace qt;
+
 namespace {
 
 TEST(DialogUnits, MulDivRoundsHalvesAwayFromZero) {

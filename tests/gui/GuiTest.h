@@ -13,6 +13,9 @@
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/QtPlatform.h"
 
+// The tests of the Qt view speak of its classes by their own names.
+using namespace qt;
+
 class QMenu;
 class QPoint;
 class QWidget;

@@ -22,6 +22,9 @@
 #include "ui/win32/Win32DialogView.h"
 #include "ui/win32/Win32Platform.h"
 
+// The tests of the Windows view speak of its classes by their own names.
+using namespace win32;
+
 // The platform of the Win32 GUI tests: the real one, with real message boxes and modal loops.
 class Win32TestPlatform : public Win32Platform {
   public:

@@ -5,6 +5,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A check box: caption and check state are the kit's, and a click is the kit's Click (an
 // automatic check box toggles there, before its owner hears of it).
 
@@ -50,3 +52,5 @@ const ControlAdapter& CheckBoxAdapter() {
     static const CheckBox adapter;
     return adapter;
 }
+
+}  // namespace qt

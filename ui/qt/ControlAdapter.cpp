@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace qt {
+
 const ControlAdapter& AdapterFor(ControlKind kind) {
     switch (kind) {
         case ControlKind::Edit:
@@ -30,3 +32,5 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
     // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
     std::abort();
 }
+
+}  // namespace qt

@@ -7,8 +7,11 @@
 #include "ui/Control.h"
 #include "ui/Template.h"
 
-class QtDialogView;
 class QWidget;
+
+namespace qt {
+
+class QtDialogView;
 
 // What a widget shows, read back in the kit's terms (UTF-8 texts, check 0/1/2, row
 // indices), so that it can be set beside the kit's state of its control. Each kind fills in
@@ -82,3 +85,5 @@ const ControlAdapter& ListBoxAdapter();
 const ControlAdapter& SpinAdapter();
 const ControlAdapter& ProgressBarAdapter();
 const ControlAdapter& HistogramAdapter();
+
+}  // namespace qt

@@ -6,6 +6,8 @@
 
 #include "ui/qt/SpinButtons.h"
 
+namespace qt {
+
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -116,3 +118,5 @@ QRect LabelRect(const QRect& rect, const Control& c, const QLabel& label) {
     }
     return rect.adjusted(0, 0, extra, 0);
 }
+
+}  // namespace qt

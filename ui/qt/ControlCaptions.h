@@ -10,6 +10,8 @@
 class QLabel;
 class QWidget;
 
+namespace qt {
+
 // How the controls' texts become captions and labels in Qt, how the controls are named for
 // screen readers, and where a static's text sits in its rectangle.
 
@@ -39,3 +41,5 @@ Qt::Alignment StaticAlignment(const Control& c);
 
 // Where a static's text goes: `rect`, widened when an unframed one-line label needs more.
 QRect LabelRect(const QRect& rect, const Control& c, const QLabel& label);
+
+}  // namespace qt

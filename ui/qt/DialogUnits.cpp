@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 
+namespace qt {
+
 int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0) {
         return -1;
@@ -45,3 +47,5 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_baseWidth = (alphabet / 26 + 1) / 2;
     m_baseHeight = metrics.height();
 }
+
+}  // namespace qt

@@ -6,6 +6,8 @@
 
 #include "ui/Template.h"
 
+namespace qt {
+
 // a * b / c rounded to the nearest integer, halves away from zero, with a 64-bit product:
 // the rounding of every dialog-unit conversion. It gives -1 for a zero divisor or a result
 // beyond int.
@@ -36,3 +38,5 @@ class DialogUnits {
     int m_baseWidth;
     int m_baseHeight;
 };
+
+}  // namespace qt

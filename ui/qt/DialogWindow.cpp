@@ -8,6 +8,8 @@
 #include "ui/Dialog.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 namespace {
 
 // The keys that move within a control; the kit decides what they do on its focus control.
@@ -104,3 +106,5 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     }
     m_view->ShowSystemMenu(event->globalPos());
 }
+
+}  // namespace qt

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace qt {
+
 class QtDialogView;
 
 // The top-level window of one dialog. The kit, not Qt, decides when a dialog closes, which
@@ -28,3 +30,5 @@ class DialogWindow : public QWidget {
   private:
     QPointer<QtDialogView> m_view;
 };
+
+}  // namespace qt

@@ -6,6 +6,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A drop-down list: a combo box that cannot be typed into, with the kit's entries and the
 // kit's choice; choosing an entry is the kit's SelectEntry.
 
@@ -70,3 +72,5 @@ const ControlAdapter& DropDownListAdapter() {
     static const DropDownList adapter;
     return adapter;
 }
+
+}  // namespace qt

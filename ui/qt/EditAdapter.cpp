@@ -10,6 +10,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // An edit: a line edit whose text and selection are the kit's.
 
 namespace {
@@ -153,3 +155,5 @@ const ControlAdapter& EditAdapter() {
     static const Edit adapter;
     return adapter;
 }
+
+}  // namespace qt

@@ -4,6 +4,8 @@
 #include "ui/qt/GroupFrame.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A group box: a frame with the kit's caption, and nothing else.
 
 namespace {
@@ -39,3 +41,5 @@ const ControlAdapter& GroupBoxAdapter() {
     static const GroupBox adapter;
     return adapter;
 }
+
+}  // namespace qt

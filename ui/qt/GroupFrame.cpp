@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace qt {
+
 GroupFrame::GroupFrame(QWidget* parent) : QGroupBox(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -28,3 +30,5 @@ void GroupFrame::paintEvent(QPaintEvent*) {
     style()->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), caption, QPalette::WindowText);
 }
+
+}  // namespace qt

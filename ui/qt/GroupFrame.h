@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace qt {
+
 // A group box whose frame line runs through the middle of its caption. Qt's styles put the
 // caption above the frame instead, which pushes the line down onto the first row of labels
 // the templates place just inside it.
@@ -15,3 +17,5 @@ class GroupFrame : public QGroupBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace qt

@@ -9,6 +9,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A histogram: the kit's bars side by side over an axis, the axis labels under its two ends,
 // in the colours of the system's palette so that a high-contrast scheme shows it too. What it
 // shows is also said in words: the kit's summary goes to screen readers (ControlCaptions).
@@ -117,3 +119,5 @@ const ControlAdapter& HistogramAdapter() {
     static const Histogram adapter;
     return adapter;
 }
+
+}  // namespace qt

@@ -5,6 +5,8 @@
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/ResourceIcon.h"
 
+namespace qt {
+
 // An icon static: the application's icon, nothing the kit changes.
 
 namespace {
@@ -31,3 +33,5 @@ const ControlAdapter& IconAdapter() {
     static const Icon adapter;
     return adapter;
 }
+
+}  // namespace qt

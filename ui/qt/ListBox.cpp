@@ -7,6 +7,8 @@
 
 #include "ui/Dialog.h"
 
+namespace qt {
+
 // ---- ListBoxModel ----
 
 ListBoxModel::ListBoxModel(const CDialog& dialog, int controlIndex, QObject* parent)
@@ -117,3 +119,5 @@ ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight,
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+}  // namespace qt

@@ -7,6 +7,8 @@
 
 class CDialog;
 
+namespace qt {
+
 // The rows of one list box, read straight from the kit (its own rows or its row source).
 // Nothing is copied: a row becomes a QString only when it is drawn, so a list of a million
 // rows costs the view almost nothing.
@@ -64,3 +66,5 @@ class ListBoxView : public QTableView {
     TabStopDelegate* m_delegate;
     bool m_refreshPending = false;
 };
+
+}  // namespace qt

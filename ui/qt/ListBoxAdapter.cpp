@@ -6,6 +6,8 @@
 #include "ui/qt/ListBox.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A list box: an item view over the kit's rows, with the kit's selection, top row and tab
 // stops. Clicking, double-clicking and scrolling are the kit's ClickRow, DoubleClickRow and
 // ScrollList.
@@ -137,3 +139,5 @@ const ControlAdapter& ListBoxAdapter() {
     static const ListBox adapter;
     return adapter;
 }
+
+}  // namespace qt

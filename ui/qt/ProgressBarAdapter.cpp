@@ -6,6 +6,8 @@
 #include "ui/qt/ControlAdapter.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A progress bar: a bar filled from the kit's lower end of the range to its position. Like
 // the system's progress bar it shows no text; screen readers read its value.
 
@@ -54,3 +56,5 @@ const ControlAdapter& ProgressBarAdapter() {
     static const ProgressBar adapter;
     return adapter;
 }
+
+}  // namespace qt

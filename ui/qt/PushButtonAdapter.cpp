@@ -5,6 +5,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A push button: its caption is the kit's, the dialog's default button shows as the default,
 // and a click is the kit's Click.
 
@@ -46,3 +48,5 @@ const ControlAdapter& PushButtonAdapter() {
     static const PushButton adapter;
     return adapter;
 }
+
+}  // namespace qt

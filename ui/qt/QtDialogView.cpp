@@ -16,6 +16,8 @@
 #include "ui/qt/DialogWindow.h"
 #include "ui/qt/ResourceIcon.h"
 
+namespace qt {
+
 namespace {
 
 Qt::WindowFlags WindowFlagsFor(const DialogTemplate& t, bool owned) {
@@ -250,3 +252,5 @@ void QtDialogView::BeginModal(QEventLoop* loop) {
 void QtDialogView::EndModal() {
     m_modalLoop = nullptr;
 }
+
+}  // namespace qt

@@ -14,11 +14,14 @@
 class CDialog;
 class CMenu;
 enum class NavigationKey;
-class ControlAdapter;
-class DialogWindow;
 class QEventLoop;
 class QTimer;
 class QWidget;
+
+namespace qt {
+
+class ControlAdapter;
+class DialogWindow;
 
 // The real window of one kit dialog. It mirrors the kit's control state into widgets placed
 // from the template and turns real input into the kit's user actions; it decides nothing
@@ -142,3 +145,5 @@ class QtDialogView::Updating {
   private:
     QtDialogView& m_view;
 };
+
+}  // namespace qt

@@ -18,6 +18,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/DialogWindow.h"
 
+namespace qt {
+
 void QtDialogView::Forward(int index, const std::function<void()>& action) {
     if (m_updating > 0) {
         return;  // the kit's own writes never come back as the user's input
@@ -262,3 +264,5 @@ int QtDialogView::KitFocusIndex() const {
     const int id = m_dialog.FocusId();
     return id == 0 ? -1 : m_dialog.IndexOf(id);
 }
+
+}  // namespace qt

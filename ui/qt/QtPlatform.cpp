@@ -22,6 +22,8 @@
 #include "ui/Dialog.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 namespace {
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
@@ -245,3 +247,5 @@ std::string QtPlatform::AskSaveFileName(CDialog& owner, const std::string& sugge
     GiveKeyboardBack(window);
     return chosen;
 }
+
+}  // namespace qt

@@ -2,6 +2,8 @@
 
 #include "ui/Platform.h"
 
+namespace qt {
+
 // The kit's platform on Qt Widgets: real windows, message boxes and nested event loops.
 // Tests derive from it to record message boxes instead of showing them.
 class QtPlatform : public Platform {
@@ -27,3 +29,5 @@ class QtPlatform : public Platform {
     std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
                                 const std::string& filterText) override;
 };
+
+}  // namespace qt

@@ -3,10 +3,13 @@
 #include <QImageReader>
 
 // The icons are compiled into this static library; a static library's resources register
-// only when asked, because nothing else pulls their object file into the program.
+// only when asked, because nothing else pulls their object file into the program. Qt's
+// registration function is declared outside any namespace, so this one stands outside too.
 static void RegisterIconResources() {
     Q_INIT_RESOURCE(icons);
 }
+
+namespace qt {
 
 QIcon ResourceIcon(HICON id) {
     if (id != kApplicationIcon) {
@@ -26,3 +29,5 @@ QIcon ResourceIcon(HICON id) {
     }
     return icon;
 }
+
+}  // namespace qt

@@ -5,6 +5,8 @@
 #include "ui/qt/QtDialogView.h"
 #include "ui/qt/SpinButtons.h"
 
+namespace qt {
+
 // A spin: two arrows whose steps are the kit's StepSpin. Its position shows in its buddy,
 // which the kit writes, so there is nothing of the kit's to show on the spin itself. Its keys
 // are the kit's too: the window hands them to CDialog::PressKey.
@@ -60,3 +62,5 @@ const ControlAdapter& SpinAdapter() {
     static const Spin adapter;
     return adapter;
 }
+
+}  // namespace qt

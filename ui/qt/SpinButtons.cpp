@@ -4,6 +4,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+namespace qt {
+
 namespace {
 
 // The arrows leave this much of the spin's edge free for its focus frame.
@@ -50,3 +52,5 @@ void SpinButtons::paintEvent(QPaintEvent*) {
     option.backgroundColor = palette().color(QPalette::Window);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
+
+}  // namespace qt

@@ -4,6 +4,8 @@
 
 class QToolButton;
 
+namespace qt {
+
 // A spin: two arrow buttons stacked in the control's rectangle and nothing else. Its position
 // shows in its buddy, which the kit writes, so the widget holds no number of its own. As a tab
 // stop it takes the focus from the keyboard (a click on an arrow leaves the focus where the
@@ -29,3 +31,5 @@ class SpinButtons : public QWidget {
     QToolButton* m_up;
     QToolButton* m_down;
 };
+
+}  // namespace qt

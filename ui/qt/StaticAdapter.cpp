@@ -5,6 +5,8 @@
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+namespace qt {
+
 // A static: a caption for the control beside it, or, framed, a display of a value. Its text
 // is the kit's.
 
@@ -107,3 +109,5 @@ const ControlAdapter& StaticAdapter() {
     static const Static adapter;
     return adapter;
 }
+
+}  // namespace qt

@@ -4,6 +4,8 @@
 
 #include "ui/win32/Utf16.h"
 
+namespace win32 {
+
 AccessibleNames::AccessibleNames() {
     void* services = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
@@ -44,3 +46,5 @@ void AccessibleNames::Clear(HWND control) {
     m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
                                2);
 }
+
+}  // namespace win32

@@ -4,6 +4,10 @@
 // The API first: see WindowsApi.h.
 #include <string>
 
+struct IAccPropServices;
+
+namespace win32 {
+
 // The names a screen reader says for the controls: the kit's, set on each native control as
 // an annotation of its accessible object (IAccPropServices), so the reader does not guess a
 // name from whatever label happens to sit before the control. Does nothing where the
@@ -21,5 +25,7 @@ class AccessibleNames {
     void Clear(HWND control);
 
   private:
-    struct IAccPropServices* m_services = nullptr;
+    ::IAccPropServices* m_services = nullptr;
 };
+
+}  // namespace win32

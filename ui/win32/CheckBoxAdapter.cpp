@@ -5,6 +5,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class CheckBox : public ControlAdapter {
@@ -40,3 +42,5 @@ const ControlAdapter& CheckBoxAdapter() {
     static const CheckBox adapter;
     return adapter;
 }
+
+}  // namespace win32

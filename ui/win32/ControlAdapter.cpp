@@ -2,6 +2,8 @@
 
 #include "ui/win32/Utf16.h"
 
+namespace win32 {
+
 std::wstring ControlAdapter::TemplateText(const Control& c) const {
     return Widen(c.tmpl->text);
 }
@@ -51,3 +53,5 @@ void SetWindowTextIfChanged(HWND window, const std::string& text) {
 DWORD TabStopStyle(const Control& c) {
     return c.Has(kTabStop) ? WS_TABSTOP : 0;
 }
+
+}  // namespace win32

@@ -9,6 +9,8 @@
 #include "ui/Control.h"
 #include "ui/win32/NativeTemplate.h"
 
+namespace win32 {
+
 class Win32DialogView;
 
 // What a native control shows, read back in the kit's terms (UTF-8 texts, check 0/1/2, row
@@ -100,3 +102,5 @@ const ControlAdapter& HistogramAdapter();
 std::string WindowTextOf(HWND window);
 void SetWindowTextIfChanged(HWND window, const std::string& text);
 DWORD TabStopStyle(const Control& c);
+
+}  // namespace win32

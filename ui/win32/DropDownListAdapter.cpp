@@ -8,6 +8,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 std::vector<std::string> EntriesOf(HWND list) {
@@ -76,3 +78,5 @@ const ControlAdapter& DropDownListAdapter() {
     static const DropDownList adapter;
     return adapter;
 }
+
+}  // namespace win32

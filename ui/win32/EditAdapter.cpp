@@ -9,6 +9,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class Edit : public ControlAdapter {
@@ -59,3 +61,5 @@ const ControlAdapter& EditAdapter() {
     static const Edit adapter;
     return adapter;
 }
+
+}  // namespace win32

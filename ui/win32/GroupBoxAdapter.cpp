@@ -4,6 +4,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class GroupBox : public ControlAdapter {
@@ -27,3 +29,5 @@ const ControlAdapter& GroupBoxAdapter() {
     static const GroupBox adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -11,6 +11,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 constexpr int kMargin = 2;    // pixels kept free around the picture
@@ -205,3 +207,5 @@ const ControlAdapter& HistogramAdapter() {
     static const Histogram adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -4,6 +4,8 @@
 #include "ui/win32/ResourceIcon.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class Icon : public ControlAdapter {
@@ -30,3 +32,5 @@ const ControlAdapter& IconAdapter() {
     static const Icon adapter;
     return adapter;
 }
+
+}  // namespace win32

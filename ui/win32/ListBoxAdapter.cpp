@@ -8,6 +8,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 int TopRowOf(HWND list) {
@@ -145,3 +147,5 @@ const ControlAdapter& ListBoxAdapter() {
     static const ListBox adapter;
     return adapter;
 }
+
+}  // namespace win32

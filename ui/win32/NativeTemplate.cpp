@@ -1,5 +1,7 @@
 #include "ui/win32/NativeTemplate.h"
 
+namespace win32 {
+
 namespace {
 
 // Writes 16-bit words; the template is a sequence of them, with items on 32-bit bounds.
@@ -74,3 +76,5 @@ std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
     }
     return out.Bytes();
 }
+
+}  // namespace win32

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace win32 {
+
 // The window class and styles a dialog template item names.
 struct NativeClass {
     WORD atom = 0;                  // a predefined class (0x0080 button...), or 0
@@ -43,3 +45,5 @@ struct NativeDialog {
 // every control where the template says, in the template's font. The storage is DWORD
 // aligned, as the API requires.
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog);
+
+}  // namespace win32

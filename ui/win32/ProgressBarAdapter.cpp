@@ -5,6 +5,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class ProgressBar : public ControlAdapter {
@@ -35,3 +37,5 @@ const ControlAdapter& ProgressBarAdapter() {
     static const ProgressBar adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -11,6 +11,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32Platform.h"
 
+namespace win32 {
+
 namespace {
 
 constexpr int kTextId = 100;
@@ -161,3 +163,5 @@ bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
     }
     return !control.cancel;
 }
+
+}  // namespace win32

@@ -5,6 +5,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class PushButton : public ControlAdapter {
@@ -38,3 +40,5 @@ const ControlAdapter& PushButtonAdapter() {
     static const PushButton adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -1,5 +1,7 @@
 #include "ui/win32/ResourceIcon.h"
 
+namespace win32 {
+
 WinHICON LoadResourceIcon(int id, bool big) {
     if (id <= 0) {
         return nullptr;
@@ -8,3 +10,5 @@ WinHICON LoadResourceIcon(int id, bool big) {
     return static_cast<WinHICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
                                             IMAGE_ICON, size, size, LR_SHARED));
 }
+
+}  // namespace win32

@@ -7,6 +7,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class Spin : public ControlAdapter {
@@ -55,3 +57,5 @@ const ControlAdapter& SpinAdapter() {
     static const Spin adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -4,6 +4,8 @@
 #include "ui/Dialog.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 class Static : public ControlAdapter {
@@ -45,3 +47,5 @@ const ControlAdapter& StaticAdapter() {
     static const Static adapter;
     return adapter;
 }
+
+}  // namespace win32

@@ -4,6 +4,8 @@
 
 #include "ui/win32/Utf16.h"
 
+namespace win32 {
+
 std::wstring Widen(std::string_view utf8) {
     if (utf8.empty()) {
         return {};
@@ -37,3 +39,5 @@ int Utf16Offset(std::string_view utf8, int bytes) {
         static_cast<std::size_t>(std::clamp(bytes, 0, static_cast<int>(utf8.size())));
     return static_cast<int>(Widen(utf8.substr(0, clamped)).size());
 }
+
+}  // namespace win32

@@ -7,6 +7,8 @@
 #include "ui/win32/Utf16.h"
 #include "ui/win32/ViewMessages.h"
 
+namespace win32 {
+
 namespace {
 
 // The native dialog of a kit template: its frame from the template's style, its controls
@@ -340,3 +342,5 @@ void Win32DialogView::SyncSystemMenu() {
         }
     }
 }
+
+}  // namespace win32

@@ -12,6 +12,9 @@
 #include "ui/win32/AccessibleNames.h"
 
 class CDialog;
+
+namespace win32 {
+
 class ControlAdapter;
 
 // The real window of one kit dialog: a native dialog made from an in-memory template built
@@ -134,3 +137,5 @@ class Win32DialogView::Updating {
   private:
     Win32DialogView& m_view;
 };
+
+}  // namespace win32

@@ -6,6 +6,8 @@
 #include "ui/win32/ViewMessages.h"
 #include "ui/win32/Win32DialogView.h"
 
+namespace win32 {
+
 namespace {
 
 bool IsSpin(HWND window) {
@@ -333,3 +335,5 @@ LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, 
     }
     return result;
 }
+
+}  // namespace win32

@@ -13,6 +13,8 @@
 #include "ui/win32/Win32DialogView.h"
 #include "ui/win32/Win32Platform.h"
 
+namespace win32 {
+
 namespace {
 
 UINT IconStyle(MessageIcon icon) {
@@ -272,3 +274,5 @@ std::string Win32Platform::AskSaveFileName(CDialog& owner, const std::string& su
     }
     return Narrow(file.data());
 }
+
+}  // namespace win32

@@ -2,6 +2,8 @@
 
 #include "ui/Platform.h"
 
+namespace win32 {
+
 // The platform on Windows: native dialogs, message boxes and the desktop's handlers.
 class Win32Platform : public Platform {
   public:
@@ -22,3 +24,5 @@ class Win32Platform : public Platform {
     std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
                                 const std::string& filterText) override;
 };
+
+}  // namespace win32
