@@ -32,13 +32,13 @@ void AddRow(std::string& text, std::initializer_list<std::string> cells) {
 }  // namespace
 
 std::array<std::string, kResultValues> ResultTexts(const FightStatistics& s) {
-    return {FormatFixed(s.mean, 1),
+    return {MeanText(s),
             std::string(kPlusMinus) + " " + FormatFixed(s.interval, 1),
             FormatFixed(s.deviation, 1),
             FormatInt(s.smallest),
             FormatFixed(s.median, 1),
             FormatInt(s.largest),
-            s.damagePerSecond ? FormatFixed(*s.damagePerSecond, 2) : std::string("-")};
+            DamagePerSecondText(s)};
 }
 
 // A total t falls in bin floor((t - smallest) * bins / range), the largest in the last: so

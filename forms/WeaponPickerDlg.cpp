@@ -58,7 +58,7 @@ void CWeaponPickerDlg::OnDblclkWeaponList() {
         return;  // nothing chosen, as in an empty list
     }
     const std::string row = m_listWeapons.GetText(index);
-    if (!row.empty() && row.front() == '*') {
+    if (IsSectionRow(row)) {
         g_pickedWeapon = PickedWeapon{};
     } else {
         const PickedNumbers numbers = NumbersOfRow(row);

@@ -152,3 +152,28 @@ std::string FormatFixed(double value, int decimals) {
     }
     return AddLastPlaceUnit(shown);
 }
+
+std::string FormatRatio(std::int64_t numerator, std::int64_t denominator, int decimals) {
+    // The magnitudes fit in 64 unsigned bits (|INT64_MIN| is 2^63); a remainder is below the
+    // denominator, so ten times it, and twice it, fit in 128.
+    __extension__ typedef unsigned __int128 Wide;  // GCC and Clang, MinGW-w64 included
+    const bool negative = numerator < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(numerator)
+                                             : static_cast<std::uint64_t>(numerator);
+    const auto divisor = static_cast<std::uint64_t>(denominator);
+
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / divisor);
+    Wide remainder = magnitude % divisor;
+    if (decimals > 0) {
+        text += '.';
+        for (int i = 0; i < decimals; ++i) {
+            remainder *= 10;
+            text += static_cast<char>('0' + static_cast<int>(remainder / divisor));
+            remainder %= divisor;
+        }
+    }
+    // What is left is the part past the last digit, remainder / divisor: half or more (a tie
+    // included) rounds the magnitude up.
+    return 2 * remainder >= divisor ? AddLastPlaceUnit(text) : text;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,3 +25,11 @@ std::string FormatInt(int value);
 // decimals is "0.1563" (glibc alone gives "0.1562"). Every fixed-point number the program
 // shows goes through here.
 std::string FormatFixed(double value, int decimals);
+
+// The exact quotient numerator / denominator with `decimals` digits after the point (none and
+// no point for 0), rounded once with an exact tie away from zero: 7230 / 6000 with two
+// decimals is "1.21", where the double of 1.205 lies below the tie and FormatFixed gives
+// "1.20". A negative quotient keeps its sign even when it rounds to zero ("-0.00"), as
+// FormatFixed does, so the two agree wherever the double is exact. Exact for every numerator
+// and every positive denominator; `decimals` is 0 or more.
+std::string FormatRatio(std::int64_t numerator, std::int64_t denominator, int decimals);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "numbers/NumberText.h"
+
 namespace {
 
 // The 95 % interval of a normal mean: 1.96 standard errors either side.
@@ -32,6 +34,7 @@ int FightSeconds(int minutes, int seconds) {
 
 FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
     FightStatistics s;
+    s.fightSeconds = fightSeconds;
     if (totals.empty()) {
         return s;
     }
@@ -56,6 +59,7 @@ FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
     }
     const std::size_t n = totals.size();
     s.count = static_cast<int>(std::min<std::size_t>(n, INT_MAX));
+    s.sum = sum;
     s.mean = static_cast<double>(sum) / static_cast<double>(n);
     if (n > 1) {
         s.deviation = std::sqrt(squares / static_cast<double>(n - 1));
@@ -77,10 +81,24 @@ FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
     }
 
     if (fightSeconds > 0) {
-        s.damagePerSecond = s.mean / fightSeconds;
+        // From the sum, not the rounded mean: one rounding.
+        s.damagePerSecond = static_cast<double>(sum) /
+                            static_cast<double>(static_cast<std::int64_t>(n) * fightSeconds);
     }
     for (const int total : totals) {
         ++s.bins[static_cast<std::size_t>(HistogramBin(total, smallest, largest))];
     }
     return s;
+}
+
+std::string MeanText(const FightStatistics& s) {
+    return FormatRatio(s.sum, std::max(s.count, 1), 1);
+}
+
+std::string DamagePerSecondText(const FightStatistics& s) {
+    if (s.count <= 0 || s.fightSeconds <= 0) {
+        return "-";
+    }
+    // At most (2^31 - 1)^2: no overflow in 64 bits.
+    return FormatRatio(s.sum, static_cast<std::int64_t>(s.count) * s.fightSeconds, 2);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 // What many fights of one character say: the totals' mean and spread, their order
 // statistics, the damage per second and a histogram.
@@ -10,6 +12,10 @@ inline constexpr int kHistogramBins = 20;
 
 struct FightStatistics {
     int count = 0;
+    // The totals' exact sum: the mean and the damage per second are ratios of it, and their
+    // texts (MeanText, DamagePerSecondText) are taken from it, rounded once.
+    std::int64_t sum = 0;
+    int fightSeconds = 0;  // each fight's length, as Summarize took it
     double mean = 0.0;
     double deviation = 0.0;  // sample standard deviation (n - 1); 0 for one fight
     double interval = 0.0;   // half-width of the 95 % interval of the mean: 1.96 s / sqrt(n)
@@ -27,6 +33,13 @@ struct FightStatistics {
 // The statistics of these totals (one pass for the mean and deviation, Welford's; the median
 // by selection). `fightSeconds` is the length of each fight. No totals: count 0, the rest 0.
 FightStatistics Summarize(std::span<const int> totals, int fightSeconds);
+
+// The mean total, "%.1f" of sum / count exactly ("0.0" for no fights).
+std::string MeanText(const FightStatistics& statistics);
+
+// The damage per second, "%.2f" of sum / (count x fightSeconds) exactly; "-" when there is
+// none (no fights, or a fight of 0 seconds or less).
+std::string DamagePerSecondText(const FightStatistics& statistics);
 
 // The bin of a total in a histogram from `smallest` to `largest` (smallest <= total <= largest).
 int HistogramBin(int total, int smallest, int largest);

@@ -49,6 +49,10 @@ void AppendField(std::string& row, bool present, std::string_view field) {
 
 }  // namespace
 
+bool IsSectionRow(std::string_view row) {
+    return row.empty() || row.front() == '*';
+}
+
 bool WeaponRowOfLine(std::string_view line, std::string& row) {
     // The line is a C string: a NUL byte ends it.
     line = line.substr(0, line.find('\0'));

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// The rows of the weapon picker's list, read from the bytes of weapons.dat as the program
-// has always read them: text mode (CR LF is LF, a lone CR stays, Ctrl-Z ends the file),
-// lines taken 99 characters at a time, and each line judged by its first character:
-// ";" comment, LF blank, "*" section header, anything else a weapon.
+// The rows of the weapon picker's list, read from the bytes of weapons.dat by this program's
+// rule: text mode (CR LF is LF, a lone CR stays, Ctrl-Z ends the file), lines taken 99
+// characters at a time, and each line judged by its first character: ";" comment, LF blank,
+// "*" section header, anything else a weapon.
 //
 // A section row is the header without its LF. A weapon row is damage, TAB, delay, TAB,
 // hands, TAB, name, each field copied as it stands and "(null)" where it is missing.
@@ -37,6 +37,11 @@ std::vector<std::string> ReadWeaponRows(std::string_view bytes);
 // The row of one line (a piece of at most 99 characters, its LF included if it has one);
 // nothing for a comment or a blank line.
 bool WeaponRowOfLine(std::string_view line, std::string& row);
+
+// Whether a row of the list is a section row: a header that starts with "*" and names no
+// weapon. Picking one picks nothing and the ranking plays none. An empty row (which the reader
+// never makes, as a weapon row always has its tabs) names no weapon either and counts as one.
+bool IsSectionRow(std::string_view row);
 
 // The first three space- or tab-separated pieces of a weapon row as numbers (a piece that
 // does not start with one, or is missing, gives 0): damage, delay and hands.

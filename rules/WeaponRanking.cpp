@@ -25,12 +25,6 @@ std::string_view NameOfRow(std::string_view row) {
     return row.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
-// What ranks a weapon: its mean damage per second, or its mean total when the fight has no
-// length (then every weapon has none, and the order is the same).
-double RankingKey(const RankedWeapon& weapon) {
-    return weapon.statistics.damagePerSecond.value_or(weapon.statistics.mean);
-}
-
 }  // namespace
 
 std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& character,
@@ -40,8 +34,8 @@ std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& char
     const int seconds = FightSeconds(character.minutes, character.seconds);
     std::vector<RankedWeapon> ranking;
     for (const std::string& row : rows) {
-        if (row.empty() || row.front() == '*') {
-            continue;  // a section header (or no row at all) is no weapon
+        if (IsSectionRow(row)) {
+            continue;
         }
         RankedWeapon weapon;
         weapon.row = row;
@@ -64,16 +58,24 @@ std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& char
         weapon.statistics = Summarize(*totals, seconds);
         ranking.push_back(std::move(weapon));
     }
-    std::stable_sort(
-        ranking.begin(), ranking.end(),
-        [](const RankedWeapon& a, const RankedWeapon& b) { return RankingKey(a) > RankingKey(b); });
+    // Every weapon plays the same count of fights of the same length, so the exact sum of its
+    // totals orders the weapons as their damage per second (or, with no length, their mean
+    // total) does, with no rounding to make two of them equal.
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const RankedWeapon& a, const RankedWeapon& b) {
+                         return a.statistics.sum > b.statistics.sum;
+                     });
     return ranking;
 }
 
 std::string RankingRowText(const RankedWeapon& weapon) {
-    const std::string dps = weapon.statistics.damagePerSecond
-                                ? FormatFixed(*weapon.statistics.damagePerSecond, 2)
-                                : std::string("-");
-    return dps + "\t\u00b1 " + FormatFixed(weapon.statistics.interval, 1) + "\t" +
-           FormatInt(weapon.damage) + "/" + FormatInt(weapon.delay) + "\t" + weapon.name;
+    const FightStatistics& s = weapon.statistics;
+    // Beside the damage per second, its own interval: the total's over the fight's seconds,
+    // with the decimals of the damage per second. With no length, the mean total ranks and
+    // its interval is the total's.
+    const bool perSecond = s.count > 0 && s.fightSeconds > 0;
+    const std::string interval =
+        perSecond ? FormatFixed(s.interval / s.fightSeconds, 2) : FormatFixed(s.interval, 1);
+    return DamagePerSecondText(s) + "\t\u00b1 " + interval + "\t" + FormatInt(weapon.damage) + "/" +
+           FormatInt(weapon.delay) + "\t" + weapon.name;
 }

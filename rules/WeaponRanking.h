@@ -23,11 +23,14 @@ struct RankedWeapon {
 // `character` for `count` fights each, from the same seeds (fight i from FightSeed(base, i)
 // for every weapon, so the comparison is fair); a two-handed weapon is played with dual
 // wield off. Best first by mean damage per second (by mean total for a fight of 0 seconds),
-// ties in list order. Nothing when cancelled. `progress` counts fights over all weapons.
+// taken exactly from the sums; ties in list order. Nothing when cancelled. `progress` counts
+// fights over all weapons.
 std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& character,
                                                      const std::vector<std::string>& rows,
                                                      std::uint32_t base, int count, int threads,
                                                      const BatchProgress& progress = {});
 
-// The ranking's row: "DPS\t± interval\tdamage/delay\tname", DPS "%.2f", interval "%.1f".
+// The ranking's row: "DPS\t± interval\tdamage/delay\tname". The DPS is DamagePerSecondText
+// ("%.2f", exact) and the interval is its own 95 % interval, the total's over the fight's
+// seconds, "%.2f"; for a fight of no length, "-" beside the mean total's interval, "%.1f".
 std::string RankingRowText(const RankedWeapon& weapon);

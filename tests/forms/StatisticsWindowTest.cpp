@@ -55,9 +55,9 @@ const char* const kList =
     "Great Maul, 40, 50, 2\n";  // 25 swings: 0.21
 // The ranking of that list, best first.
 const std::vector<std::string> kRanking = {
-    "0.51\t" + std::string(kPlusMinus) + " 0.0\t5/20\tQuick Dagger",
-    "0.34\t" + std::string(kPlusMinus) + " 0.0\t10/30\tPlain Sword",
-    "0.21\t" + std::string(kPlusMinus) + " 0.0\t40/50\tGreat Maul",
+    "0.51\t" + std::string(kPlusMinus) + " 0.00\t5/20\tQuick Dagger",
+    "0.34\t" + std::string(kPlusMinus) + " 0.00\t10/30\tPlain Sword",
+    "0.21\t" + std::string(kPlusMinus) + " 0.00\t40/50\tGreat Maul",
 };
 enum RankingRow { kQuickDagger, kPlainSword, kGreatMaul };
 
@@ -285,7 +285,9 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
                     .totals.total);
         }
         const double n = row.fights;
-        const double mean = std::accumulate(totals.begin(), totals.end(), 0.0) / n;
+        // The mean and the damage per second: the exact sum's ratios, rounded once.
+        const std::int64_t sum = std::accumulate(totals.begin(), totals.end(), std::int64_t{0});
+        const double mean = static_cast<double>(sum) / n;
         double squares = 0;
         for (int t : totals) {
             squares += (t - mean) * (t - mean);
@@ -296,12 +298,12 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
         const double median =
             totals.size() % 2 == 1 ? totals[middle] : (totals[middle - 1] + totals[middle]) / 2.0;
         ASSERT_LT(totals.front(), totals.back()) << "the fights should differ";
-        EXPECT_EQ(
-            Values(window),
-            (std::vector<std::string>{
-                FormatFixed(mean, 1), kPm + " " + FormatFixed(1.96 * deviation / std::sqrt(n), 1),
-                FormatFixed(deviation, 1), FormatInt(totals.front()), FormatFixed(median, 1),
-                FormatInt(totals.back()), FormatFixed(mean / 120, 2)}));
+        EXPECT_EQ(Values(window), (std::vector<std::string>{
+                                      FormatRatio(sum, row.fights, 1),
+                                      kPm + " " + FormatFixed(1.96 * deviation / std::sqrt(n), 1),
+                                      FormatFixed(deviation, 1), FormatInt(totals.front()),
+                                      FormatFixed(median, 1), FormatInt(totals.back()),
+                                      FormatRatio(sum, row.fights * std::int64_t{120}, 2)}));
         const Control& histogram = *window.FindControl(IDC_HISTOGRAM);
         EXPECT_EQ(std::accumulate(histogram.bars.begin(), histogram.bars.end(), 0), row.fights);
         EXPECT_GT(histogram.bars.front(), 0);
@@ -313,6 +315,44 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
                   0u)
             << histogram.text;
         platform.now += 1;
+    }
+}
+
+// The mean and the damage per second are ratios of whole numbers, shown rounded once with
+// ties away from zero: not through the double of the mean, which sits a little off a tie.
+TEST(ResultTextsTest, MeanAndDamagePerSecondRoundTheExactSumOnce) {
+    // `count` totals: `high` of them `value + 1`, the rest `value`.
+    auto totalsOf = [](int count, int value, int high) {
+        std::vector<int> totals(static_cast<std::size_t>(count), value);
+        std::fill(totals.begin(), totals.begin() + high, value + 1);
+        return totals;
+    };
+    struct Row {
+        std::string_view name;
+        std::vector<int> totals;
+        int seconds;
+        std::string mean;
+        std::string damagePerSecond;
+    };
+    const Row rows[] = {
+        // 23 / 20 = 1.15 and 23 / 200 = 0.115, both just above their doubles.
+        {"ties of the mean and the damage per second", totalsOf(20, 1, 3), 10, "1.2", "0.12"},
+        {"negative ties", totalsOf(20, -2, 17), 10, "-1.2", "-0.12"},
+        // 7230 / 50 = 144.6; 7230 / (50 x 120) = 1.205.
+        {"a tie of the damage per second alone", totalsOf(50, 144, 30), 120, "144.6", "1.21"},
+        {"no length", totalsOf(20, 1, 3), 0, "1.2", "-"},
+        // Past 32 bits: 3 x 2147483647 / 3 and over 7 s 306783378.142857...
+        {"a sum past 32 bits",
+         {INT32_MAX, INT32_MAX, INT32_MAX},
+         7,
+         "2147483647.0",
+         "306783378.14"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto texts = ResultTexts(Summarize(row.totals, row.seconds));
+        EXPECT_EQ(texts[0], row.mean);
+        EXPECT_EQ(texts[6], row.damagePerSecond);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -129,6 +130,75 @@ TEST(FormatFixedTest, RoundsExactTiesAwayFromZeroAndEverythingElseAsPrintf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text);
+    }
+}
+
+// Worked out apart from this code with exact fractions.
+TEST(FormatRatioTest, RoundsTheExactQuotientOnceWithTiesAwayFromZero) {
+    constexpr std::int64_t kMax = INT64_MAX;
+    constexpr std::int64_t kMin = INT64_MIN;
+    const struct {
+        const char* name;
+        std::int64_t numerator, denominator;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {"zero", 0, 1, 2, "0.00"},
+        {"a third", 1, 3, 4, "0.3333"},
+        {"minus two thirds", -2, 3, 4, "-0.6667"},
+        {"1.205, whose double lies below the tie", 7230, 6000, 2, "1.21"},
+        {"1.15, whose double lies below the tie", 23, 20, 1, "1.2"},
+        {"a negative tie", -23, 20, 1, "-1.2"},
+        {"an eighth", 1, 8, 2, "0.13"},
+        {"minus an eighth", -1, 8, 2, "-0.13"},
+        {"a tie, no decimals", 5, 2, 0, "3"},
+        {"a negative tie, no decimals", -5, 2, 0, "-3"},
+        {"just below a tie", 1204999, 1000000, 2, "1.20"},
+        {"just above a tie", 1205001, 1000000, 2, "1.21"},
+        {"a tie carried to the next ten", 99995, 10000, 3, "10.000"},
+        {"a negative tie carried", -99995, 10000, 3, "-10.000"},
+        {"carried with no decimals", 19, 2, 0, "10"},
+        {"a negative rounding to zero keeps its sign", -1, 1000, 2, "-0.00"},
+        {"many decimals", 1, 7, 30, "0.142857142857142857142857142857"},
+        {"the largest numerator", kMax, 1, 2, "9223372036854775807.00"},
+        {"the smallest numerator", kMin, 1, 2, "-9223372036854775808.00"},
+        {"the largest over ten", kMax, 10, 1, "922337203685477580.7"},
+        {"the smallest over ten", kMin, 10, 1, "-922337203685477580.8"},
+        {"the largest halved: a tie", kMax, 2, 0, "4611686018427387904"},
+        {"the smallest halved", kMin, 2, 0, "-4611686018427387904"},
+        {"the smallest over three", kMin, 3, 0, "-3074457345618258603"},
+        {"the largest over itself", kMax, kMax, 3, "1.000"},
+        {"the smallest over the largest", kMin, kMax, 3, "-1.000"},
+        // Remainders near 2^63, ten times past 64 bits.
+        {"just below one, far out", kMax - 1, kMax, 20, "0.99999999999999999989"},
+        {"just past minus one, far out", kMin, kMax, 20, "-1.00000000000000000011"},
+        {"one over the largest", 1, kMax, 20, "0.00000000000000000011"},
+        {"near the limits, far out", kMin + 1, kMax - 2, 25, "-1.0000000000000000002168404"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatRatio(c.numerator, c.denominator, c.decimals), c.text);
+    }
+}
+
+// Over a power of two the quotient is an exact double, and FormatFixed shows it exactly:
+// the two agree, ties and signs included.
+TEST(FormatRatioTest, AgreesWithFormatFixedWhereTheDoubleIsExact) {
+    constexpr std::int64_t kBig = (std::int64_t{1} << 53) - 1;  // every int below is a double
+    for (const std::int64_t denominator : {1, 2, 8, 64, 1024, 1 << 20}) {
+        for (const std::int64_t numerator :
+             {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{5}, std::int64_t{-5},
+              std::int64_t{123}, std::int64_t{-123}, std::int64_t{999}, std::int64_t{-1023},
+              std::int64_t{65535}, kBig, -kBig}) {
+            for (int decimals = 0; decimals <= 8; ++decimals) {
+                SCOPED_TRACE(std::to_string(numerator) + " / " + std::to_string(denominator) +
+                             ", " + std::to_string(decimals) + " decimals");
+                EXPECT_EQ(
+                    FormatRatio(numerator, denominator, decimals),
+                    FormatFixed(static_cast<double>(numerator) / static_cast<double>(denominator),
+                                decimals));
+            }
+        }
     }
 }
 

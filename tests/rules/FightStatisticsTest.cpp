@@ -200,6 +200,50 @@ TEST(FightStatisticsTest, TheWidestRangeStaysExact) {
     EXPECT_EQ(Summarize(top, 1).median, INT_MAX - 0.5);
 }
 
+// The sum the exact texts are taken from: in 64 bits, whatever the totals.
+TEST(FightStatisticsTest, KeepsTheExactSumAndTheFightsLength) {
+    const struct {
+        const char* name;
+        Totals totals;
+        int seconds;
+        std::int64_t sum;
+        const char* mean;
+        const char* damagePerSecond;
+    } cases[] = {
+        {"no totals", {}, 120, 0, "0.0", "-"},
+        {"a tie of the mean",
+         {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         10,
+         23,
+         "1.2",
+         "0.12"},
+        {"negative totals", {-3, 1, -7, 4}, 4, -5, "-1.3", "-0.31"},
+        {"past 32 bits",
+         {INT_MAX, INT_MAX, INT_MAX},
+         7,
+         3 * std::int64_t{INT_MAX},
+         "2147483647.0",
+         "306783378.14"},
+        {"below 32 bits",
+         {INT_MIN, INT_MIN},
+         1,
+         2 * std::int64_t{INT_MIN},
+         "-2147483648.0",
+         "-2147483648.00"},
+        {"the widest range", {INT_MIN, -1, 0, INT_MAX}, 60, -2, "-0.5", "-0.01"},
+        {"no length", {5, 6}, 0, 11, "5.5", "-"},
+        {"a negative length", {5, 6}, -5, 11, "5.5", "-"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const FightStatistics s = Summarize(row.totals, row.seconds);
+        EXPECT_EQ(s.sum, row.sum);
+        EXPECT_EQ(s.fightSeconds, row.seconds);
+        EXPECT_EQ(MeanText(s), row.mean);
+        EXPECT_EQ(DamagePerSecondText(s), row.damagePerSecond);
+    }
+}
+
 TEST(FightStatisticsTest, HistogramBinsAreEqualWidthWithTheLargestInTheLast) {
     const struct {
         const char* name;

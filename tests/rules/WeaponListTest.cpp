@@ -131,6 +131,31 @@ TEST(DisplayTextTest, Utf8StaysOtherBytesReadAsWindows1252) {
     }
 }
 
+// The row each line reads as is a section row exactly when the reader took the line for a
+// header.
+TEST(IsSectionRowTest, OnlyHeadersNameNoWeapon) {
+    const struct {
+        const char* name;
+        std::string line;
+        bool section;
+    } cases[] = {
+        {"a header", "* Bows\n", true},
+        {"a header cut to a bare star", "*\n", true},
+        {"a name starting with a star is a header too", "*Star, 5, 30, 1\n", true},
+        {"a weapon", "Bow, 5, 30, 2\n", false},
+        {"a space before the star makes a weapon", " * Bows\n", false},
+        {"a line of no fields is a weapon of none", ",\n", false},
+        {"a NUL first is a weapon of none", std::string("\0* Bows\n", 8), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rows rows = ReadWeaponRows(c.line);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(IsSectionRow(rows[0]), c.section) << rows[0];
+    }
+    EXPECT_TRUE(IsSectionRow("")) << "an empty row names no weapon";
+}
+
 TEST(ShippedWeaponListTest, HasTheSixHeadersAndSixtyWeapons) {
     constexpr int kShippedWeapons = 60;
     std::ifstream file(std::string(MORVANE_SOURCE_DIR) + "/res/weapons.dat", std::ios::binary);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -71,6 +72,7 @@ FightStatistics PlayedAlone(int damage, int delay, bool dualWield) {
 
 void ExpectSameStatistics(const FightStatistics& a, const FightStatistics& b) {
     EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.sum, b.sum);
     EXPECT_EQ(a.mean, b.mean);
     EXPECT_EQ(a.deviation, b.deviation);
     EXPECT_EQ(a.median, b.median);
@@ -161,25 +163,51 @@ TEST(WeaponRankingTest, RowsWithoutWeapons) {
     }
 }
 
+// Totals of `count` fights: `high` of them `value + 1`, the rest `value`.
+std::vector<int> TotalsOf(int count, int value, int high) {
+    std::vector<int> totals(static_cast<std::size_t>(count), value);
+    std::fill(totals.begin(), totals.begin() + high, value + 1);
+    return totals;
+}
+
 TEST(WeaponRankingTest, RowText) {
     const struct {
         const char* name;
-        std::optional<double> damagePerSecond;
-        double interval;
+        std::vector<int> totals;
+        int seconds;
         int damage, delay;
         const char* weaponName;
         const char* text;
     } cases[] = {
-        {"rounded", 12.3456, 0.44, 20, 30, "Rusty Sword", "12.35\t\u00b1 0.4\t20/30\tRusty Sword"},
-        {"exact ties away from zero", 0.125, 0.25, 3, 10, "Pin", "0.13\t\u00b1 0.3\t3/10\tPin"},
-        {"negative", -0.125, 0.0, -4, 25, "Cursed", "-0.13\t\u00b1 0.0\t-4/25\tCursed"},
-        {"no length", std::nullopt, 0.0, 5, 20, "Club", "-\t\u00b1 0.0\t5/20\tClub"},
+        // Mean 130, s = sqrt(1800), the total's interval 1.96 x 30 = 58.8: over 120 s the DPS
+        // is 260 / 240 = 1.083 and its interval 0.49.
+        {"beside the DPS, the DPS's own interval",
+         {100, 160},
+         kTwoMinutes,
+         20,
+         30,
+         "Rusty Sword",
+         "1.08\t\u00b1 0.49\t20/30\tRusty Sword"},
+        {"no length: the mean total ranks, beside the total's interval",
+         {100, 160},
+         0,
+         5,
+         20,
+         "Club",
+         "-\t\u00b1 58.8\t5/20\tClub"},
+        // 7230 / (50 x 120) = 1.205 exactly; the double of 144.6 / 120 lies just below.
+        {"an exact tie rounds away from zero", TotalsOf(50, 144, 30), kTwoMinutes, 3, 10, "Pin",
+         "1.21\t\u00b1 0.00\t3/10\tPin"},
+        // -23 / (20 x 10) = -0.115 exactly; the interval 1.96 x sqrt(2.55 / 19) / sqrt(20) /
+        // 10 = 0.016.
+        {"a negative tie", TotalsOf(20, -2, 17), 10, -4, 25, "Cursed",
+         "-0.12\t\u00b1 0.02\t-4/25\tCursed"},
+        {"one fight: no spread", {1481}, kTwoMinutes, 9, 9, "Odd", "12.34\t\u00b1 0.00\t9/9\tOdd"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         RankedWeapon weapon;
-        weapon.statistics.damagePerSecond = row.damagePerSecond;
-        weapon.statistics.interval = row.interval;
+        weapon.statistics = Summarize(row.totals, row.seconds);
         weapon.damage = row.damage;
         weapon.delay = row.delay;
         weapon.name = row.weaponName;
