@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "support/MirrorCheck.h"
 #include "ui/qt/ControlAdapter.h"
 
 void GuiTestPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
@@ -87,46 +88,7 @@ void ExpectViewMirrorsKit(const CDialog& dialog) {
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->isEnabled(), c.enabled);
         const ShownState shown = AdapterFor(c.kind).Shown(c, *widget);
-        if (shown.text) {
-            EXPECT_EQ(*shown.text, AsShown(c.text));
-        }
-        if (shown.check) {
-            EXPECT_EQ(*shown.check, c.check);
-        }
-        if (shown.rows) {
-            std::vector<std::string> rows;
-            for (int row = 0; row < c.RowCount(); ++row) {
-                rows.push_back(AsShown(c.RowText(row)));
-            }
-            EXPECT_EQ(*shown.rows, rows);
-        }
-        if (shown.rowCount) {
-            EXPECT_EQ(*shown.rowCount, c.RowCount());
-        }
-        if (shown.curSel) {
-            EXPECT_EQ(*shown.curSel, c.curSel);
-        }
-        if (shown.isDefaultButton) {
-            EXPECT_EQ(*shown.isDefaultButton, c.id == dialog.DefaultButtonId());
-        }
-        if (shown.lower) {
-            EXPECT_EQ(*shown.lower, c.lower);
-        }
-        if (shown.upper) {
-            EXPECT_EQ(*shown.upper, c.upper);
-        }
-        if (shown.pos) {
-            EXPECT_EQ(*shown.pos, c.pos);
-        }
-        if (shown.bars) {
-            EXPECT_EQ(*shown.bars, c.bars);
-        }
-        if (shown.lowLabel) {
-            EXPECT_EQ(*shown.lowLabel, AsShown(c.lowLabel));
-        }
-        if (shown.highLabel) {
-            EXPECT_EQ(*shown.highLabel, AsShown(c.highLabel));
-        }
+        ExpectShownMirrorsKit(c, shown, c.id == dialog.DefaultButtonId(), AsShown);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -203,15 +204,15 @@ TEST_F(ToolWindowWin32, TheProgressBarAndTheHistogramShowTheKitsState) {
         ExpectViewMirrorsKit(tool);
     }
 
-    // Cleared, nothing is drawn where the last bars stood.
-    const std::vector<int> last = std::rbegin(rows)->bars;
+    // Cleared, no bar is drawn any more.
     tool.m_chart.Clear();
     PumpMessages();
-    Control asBefore = *tool.FindControl(kChart);
-    asBefore.bars = last;
     const ShownState cleared =
-        view->AdapterAt(tool.IndexOf(kChart)).Shown(asBefore, Native(kChart));
-    EXPECT_EQ(cleared.barHeights, std::vector<int>(last.size(), 0));
+        view->AdapterAt(tool.IndexOf(kChart)).Shown(*tool.FindControl(kChart), Native(kChart));
+    ASSERT_TRUE(cleared.picture.has_value());
+    EXPECT_EQ(std::count(cleared.picture->pixels.begin(), cleared.picture->pixels.end(),
+                         cleared.picture->barColour),
+              0);
     ExpectViewMirrorsKit(tool);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/templates/Resource.h"
+#include "support/MirrorCheck.h"
 #include "ui/win32/ControlAdapter.h"
 #include "ui/win32/Utf16.h"
 
@@ -309,66 +310,7 @@ void ExpectViewMirrorsKit(const CDialog& dialog) {
         const ShownState shown = view->AdapterAt(static_cast<int>(i)).Shown(c, window);
         // The kit's UTF-8 as a native control holds it.
         const auto asShown = [](const std::string& text) { return Narrow(Widen(text)); };
-        if (shown.text) {
-            EXPECT_EQ(*shown.text, asShown(c.text));
-        }
-        if (shown.check) {
-            EXPECT_EQ(*shown.check, c.check);
-        }
-        if (shown.rows) {
-            std::vector<std::string> rows;
-            for (int row = 0; row < c.RowCount(); ++row) {
-                rows.push_back(asShown(c.RowText(row)));
-            }
-            EXPECT_EQ(*shown.rows, rows);
-        }
-        if (shown.rowCount) {
-            EXPECT_EQ(*shown.rowCount, c.RowCount());
-        }
-        if (shown.curSel) {
-            EXPECT_EQ(*shown.curSel, c.curSel);
-        }
-        if (shown.isDefaultButton) {
-            EXPECT_EQ(*shown.isDefaultButton, c.id == dialog.DefaultButtonId());
-        }
-        if (shown.lower) {
-            EXPECT_EQ(*shown.lower, c.lower);
-        }
-        if (shown.upper) {
-            EXPECT_EQ(*shown.upper, c.upper);
-        }
-        if (shown.pos) {
-            EXPECT_EQ(*shown.pos, c.pos);
-        }
-        if (shown.barHeights) {
-            ExpectBarsInProportion(*shown.barHeights, shown.fullBarHeight, c.bars);
-        }
-        if (shown.lowLabelDrawn) {
-            EXPECT_EQ(*shown.lowLabelDrawn, !c.lowLabel.empty()) << "the low label";
-        }
-        if (shown.highLabelDrawn) {
-            EXPECT_EQ(*shown.highLabelDrawn, !c.highLabel.empty()) << "the high label";
-        }
-    }
-}
-
-void ExpectBarsInProportion(const std::vector<int>& heights, int fullHeight,
-                            const std::vector<int>& counts) {
-    ASSERT_EQ(heights.size(), counts.size());
-    ASSERT_GT(fullHeight, 0);
-    const int largest = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        SCOPED_TRACE("bar " + std::to_string(i) + " of count " + std::to_string(counts[i]));
-        if (counts[i] <= 0) {
-            EXPECT_EQ(heights[i], 0);
-        } else if (counts[i] == largest) {
-            EXPECT_EQ(heights[i], fullHeight);
-        } else {
-            // Rounded to whole pixels; a bin that holds anything shows at least one.
-            const double exact = static_cast<double>(counts[i]) * fullHeight / largest;
-            EXPECT_NEAR(heights[i], std::max(1.0, exact), 1.0);
-            EXPECT_GE(heights[i], 1);
-        }
+        ExpectShownMirrorsKit(c, shown, c.id == dialog.DefaultButtonId(), asShown);
     }
 }
 

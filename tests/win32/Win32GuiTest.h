@@ -181,11 +181,6 @@ RECT PixelsOf(HWND dialog, const DialogRect& units);
 // labels as drawn. Runs the waiting messages first, as lists catch up with the kit once their
 // handler is done.
 void ExpectViewMirrorsKit(const CDialog& dialog);
-// A histogram's bars as drawn against the kit's counts: a bar of the largest count is
-// `fullHeight` pixels high, the others in proportion to the pixel, an empty bin none.
-void ExpectBarsInProportion(const std::vector<int>& heights, int fullHeight,
-                            const std::vector<int>& counts);
-
 // Every native control sits at its template rectangle, with the native rules for drop-down
 // lists, list boxes and spins (see the definition).
 void ExpectControlsAtTemplateRectangles(const CDialog& dialog);

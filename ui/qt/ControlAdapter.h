@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ShownState.h"
 #include "ui/Template.h"
 
 class QWidget;
@@ -12,29 +13,6 @@ class QWidget;
 namespace qt {
 
 class QtDialogView;
-
-// What a widget shows, read back in the kit's terms (UTF-8 texts, check 0/1/2, row
-// indices), so that it can be set beside the kit's state of its control. Each kind fills in
-// only what its widget shows.
-struct ShownState {
-    std::optional<std::string> text = std::nullopt;
-    std::optional<int> check = std::nullopt;
-    // Every row, as the widget holds it.
-    std::optional<std::vector<std::string>> rows = std::nullopt;
-    // The rows only counted: the widget reads their texts from the kit as it draws them.
-    std::optional<int> rowCount = std::nullopt;
-    std::optional<int> curSel = std::nullopt;
-    std::optional<bool> isDefaultButton = std::nullopt;
-    // Progress bar: its range and position.
-    std::optional<int> lower = std::nullopt;
-    std::optional<int> upper = std::nullopt;
-    std::optional<int> pos = std::nullopt;
-    // Histogram: the bars it draws and the labels at the ends of its axis; `text` is the
-    // summary it gives screen readers.
-    std::optional<std::vector<int>> bars = std::nullopt;
-    std::optional<std::string> lowLabel = std::nullopt;
-    std::optional<std::string> highLabel = std::nullopt;
-};
 
 // Everything the Qt view does with one kind of control, kept together: it makes the
 // widget, shows the kit's state on it and turns its input into the kit's user actions.

@@ -1,21 +1,35 @@
 #include <QFrame>
+#include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ui/Dialog.h"
+#include "ui/HistogramLayout.h"
 #include "ui/qt/ControlAdapter.h"
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/QtDialogView.h"
 
+// A histogram: the kit's bars side by side over an axis, the axis labels under its two ends,
+// where the kit's layout puts them, in the colours of the system's palette so that a
+// high-contrast scheme shows it too. What it shows is also said in words: the kit's summary
+// goes to screen readers (ControlCaptions).
+
 namespace qt {
 
-// A histogram: the kit's bars side by side over an axis, the axis labels under its two ends,
-// in the colours of the system's palette so that a high-contrast scheme shows it too. What it
-// shows is also said in words: the kit's summary goes to screen readers (ControlCaptions).
-
 namespace {
+
+PixelRect ToPixels(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect QtRect(const PixelRect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+std::uint32_t Rgb(const QColor& colour) {
+    return colour.rgb() & 0xFFFFFFu;
+}
 
 class HistogramWidget : public QFrame {
   public:
@@ -26,53 +40,30 @@ class HistogramWidget : public QFrame {
     QString lowLabel;
     QString highLabel;
 
+    int LabelHeight() const {
+        return lowLabel.isEmpty() && highLabel.isEmpty() ? 0 : QFontMetrics(font()).height();
+    }
+    PixelRect Client() const { return ToPixels(contentsRect()); }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
         QPainter painter(this);
-        const QRect area = contentsRect();
         // The palette's current group follows the widget: a disabled one is drawn grey.
         const QPalette& colours = palette();
-        painter.fillRect(area, colours.color(QPalette::Base));
-
-        const QFontMetrics metrics(font());
-        const bool hasLabels = !lowLabel.isEmpty() || !highLabel.isEmpty();
-        const int labelHeight = hasLabels ? metrics.height() : 0;
-        const int margin = 2;
-        const QRect plot = area.adjusted(margin, margin, -margin, -margin - labelHeight);
-        if (plot.width() <= 0 || plot.height() <= 1) {
-            return;
-        }
-        const int axisY = plot.bottom();
-        const int barsHeight = plot.height() - 1;  // above the axis line
-        const int count = static_cast<int>(bars.size());
-        const int highest =
-            count == 0 ? 0 : std::max(0, *std::max_element(bars.begin(), bars.end()));
-        if (highest > 0) {
-            const QColor barColour = colours.color(QPalette::Highlight);
-            for (int i = 0; i < count; ++i) {
-                const int value = std::max(0, bars[static_cast<std::size_t>(i)]);
-                if (value == 0) {
-                    continue;
-                }
-                // Bins share the width exactly, so the bars meet the axis ends; a bin with
-                // anything in it is at least one pixel high.
-                const int left = plot.left() +
-                                 static_cast<int>(static_cast<long long>(i) * plot.width() / count);
-                const int right = plot.left() + static_cast<int>(static_cast<long long>(i + 1) *
-                                                                 plot.width() / count);
-                const int height = std::max(
-                    1, static_cast<int>(static_cast<long long>(value) * barsHeight / highest));
-                // One pixel between neighbouring bars where they are wide enough to spare it.
-                const int gap = right - left > 3 ? 1 : 0;
-                painter.fillRect(QRect(left, axisY - height, right - left - gap, height),
-                                 barColour);
+        painter.fillRect(contentsRect(), colours.color(QPalette::Base));
+        const HistogramLayout layout = LayOutHistogram(bars, Client(), LabelHeight());
+        for (const PixelRect& bar : layout.bars) {
+            if (!bar.IsEmpty()) {
+                painter.fillRect(QtRect(bar), colours.color(QPalette::Highlight));
             }
         }
-        painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawLine(plot.left(), axisY, plot.right(), axisY);
-        if (hasLabels) {
-            const QRect labels(plot.left(), axisY + 1, plot.width(), labelHeight);
+        if (!layout.axis.IsEmpty()) {
+            painter.fillRect(QtRect(layout.axis), colours.color(QPalette::WindowText));
+        }
+        if (!layout.labels.IsEmpty()) {
+            painter.setPen(colours.color(QPalette::WindowText));
+            const QRect labels = QtRect(layout.labels);
             painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, lowLabel);
             painter.drawText(labels, Qt::AlignRight | Qt::AlignTop, highLabel);
         }
@@ -104,12 +95,28 @@ class Histogram : public ControlAdapter {
         histogram->update();
     }
 
+    // Draws the widget into an image of its own, as it draws itself on the screen, and reads
+    // the picture back.
     ShownState Shown(const Control&, const QWidget& widget) const override {
         const auto& histogram = static_cast<const HistogramWidget&>(widget);
-        return {.text = histogram.accessibleDescription().toStdString(),
-                .bars = histogram.bars,
-                .lowLabel = histogram.lowLabel.toStdString(),
-                .highLabel = histogram.highLabel.toStdString()};
+        // Drawing into an image changes nothing of the widget; Qt only asks for a mutable one.
+        const QImage image =
+            const_cast<HistogramWidget&>(histogram).grab().toImage().convertToFormat(
+                QImage::Format_RGB32);
+        ShownPicture picture;
+        picture.width = image.width();
+        picture.height = image.height();
+        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+            }
+        }
+        picture.client = histogram.Client();
+        picture.background = Rgb(histogram.palette().color(QPalette::Base));
+        picture.barColour = Rgb(histogram.palette().color(QPalette::Highlight));
+        picture.labelHeight = histogram.LabelHeight();
+        return {.text = histogram.accessibleDescription().toStdString(), .picture = picture};
     }
 };
 

@@ -7,36 +7,12 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ShownState.h"
 #include "ui/win32/NativeTemplate.h"
 
 namespace win32 {
 
 class Win32DialogView;
-
-// What a native control shows, read back in the kit's terms (UTF-8 texts, check 0/1/2, row
-// indices), so that it can be set beside the kit's state of its control. Each kind fills in
-// only what its control shows.
-struct ShownState {
-    std::optional<std::string> text = std::nullopt;
-    std::optional<int> check = std::nullopt;
-    std::optional<std::vector<std::string>> rows = std::nullopt;
-    // The rows only counted: the list draws their texts from the kit as it shows them.
-    std::optional<int> rowCount = std::nullopt;
-    std::optional<int> curSel = std::nullopt;
-    std::optional<bool> isDefaultButton = std::nullopt;
-    std::optional<bool> enabled = std::nullopt;
-    // A progress bar's range and position.
-    std::optional<int> lower = std::nullopt;
-    std::optional<int> upper = std::nullopt;
-    std::optional<int> pos = std::nullopt;
-    // A histogram as it is drawn: each bar's height in pixels, the height a bar of the largest
-    // count has, and whether anything is drawn at the left and the right end under the axis,
-    // where the axis labels go.
-    std::optional<std::vector<int>> barHeights = std::nullopt;
-    int fullBarHeight = 0;
-    std::optional<bool> lowLabelDrawn = std::nullopt;
-    std::optional<bool> highLabelDrawn = std::nullopt;
-};
 
 // Everything the Windows view does with one kind of control, kept together: the native
 // class and styles its template item names, how it shows the kit's state and how its

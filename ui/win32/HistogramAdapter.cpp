@@ -1,13 +1,15 @@
 // A histogram: a native static that the view draws (SS_OWNERDRAW). The kit's bars stand in
 // the system's highlight colour on the window colour, on an axis in the text colour, with the
-// kit's two axis labels under its ends in the dialog's font. The static's window text is the
-// kit's summary of the picture, so a screen reader says what the picture shows.
+// kit's two axis labels under its ends in the dialog's font, all where the kit's layout puts
+// them. The static's window text is the kit's summary of the picture, so a screen reader
+// says what the picture shows.
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
-#include <algorithm>
 #include <cstdint>
 
 #include "ui/Dialog.h"
+#include "ui/HistogramLayout.h"
+#include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
@@ -15,49 +17,14 @@ namespace win32 {
 
 namespace {
 
-constexpr int kMargin = 2;    // pixels kept free around the picture
-constexpr int kLabelGap = 1;  // pixels between the axis and the labels
-
-// Where the parts of the picture go in a client rectangle, for the labels' line height.
-struct Layout {
-    RECT plot{};    // the bars stand on its bottom edge, the axis
-    RECT labels{};  // the labels' line, under the axis
-};
-
-Layout LayoutOf(const RECT& client, int lineHeight) {
-    Layout layout;
-    layout.labels = {client.left + kMargin, client.bottom - kMargin - lineHeight,
-                     client.right - kMargin, client.bottom - kMargin};
-    const int axis = layout.labels.top - kLabelGap - 1;
-    layout.plot = {client.left + kMargin, client.top + kMargin, client.right - kMargin, axis};
-    return layout;
+RECT ToRect(const PixelRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
 }
 
-// The columns of bar `i` of `count`, from `left` up to `right`: the plot's width shared out
-// evenly, with a pixel between bars wide enough to spare one.
-struct Columns {
-    int left;
-    int right;
-};
-
-Columns BarColumns(const RECT& plot, int i, int count) {
-    const int width = plot.right - plot.left;
-    Columns columns{plot.left + MulDiv(width, i, count), plot.left + MulDiv(width, i + 1, count)};
-    if (columns.right - columns.left >= 3) {
-        --columns.right;
-    }
-    return columns;
-}
-
-// A bar's height: in proportion to the largest count, which fills the plot's height. A bin
-// that holds anything shows at least a pixel; an empty one shows nothing.
-int BarHeight(int value, int largest, int fullHeight) {
-    if (value <= 0 || largest <= 0 || fullHeight <= 0) {
-        return 0;
-    }
-    const std::int64_t scaled =
-        (std::int64_t{value} * fullHeight + largest / 2) / std::int64_t{largest};
-    return std::clamp(static_cast<int>(scaled), 1, fullHeight);
+// 0xRRGGBB, as the kit's pictures hold colours, from the system's 0x00BBGGRR.
+std::uint32_t Rgb(COLORREF colour) {
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
 }
 
 // The dialog's font, which the labels are written in.
@@ -65,10 +32,19 @@ HFONT DialogFont(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(GetParent(control), WM_GETFONT, 0, 0));
 }
 
-int LineHeight(HDC dc) {
+// The labels' line height in the dialog's font: 0 without labels.
+int LabelHeight(HDC dc, HWND control, const Control& c) {
+    if (c.lowLabel.empty() && c.highLabel.empty()) {
+        return 0;
+    }
+    const SelectedObject font(dc, DialogFont(control));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     return metrics.tmHeight;
+}
+
+PixelRect ClientOf(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 class Histogram : public ControlAdapter {
@@ -93,30 +69,28 @@ class Histogram : public ControlAdapter {
     void DrawItem(Win32DialogView& view, int index, const DRAWITEMSTRUCT& item) const override {
         const Control& c = view.Dialog().ControlAt(index);
         HDC dc = item.hDC;
-        const HGDIOBJ oldFont = SelectObject(dc, DialogFont(item.hwndItem));
         FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
-        const Layout layout = LayoutOf(item.rcItem, LineHeight(dc));
-        const RECT& plot = layout.plot;
-
-        const int count = static_cast<int>(c.bars.size());
-        const int largest = count > 0 ? *std::max_element(c.bars.begin(), c.bars.end()) : 0;
-        for (int i = 0; i < count; ++i) {
-            const int height =
-                BarHeight(c.bars[static_cast<std::size_t>(i)], largest, plot.bottom - plot.top);
-            const Columns columns = BarColumns(plot, i, count);
-            const RECT bar{columns.left, plot.bottom - height, columns.right, plot.bottom};
-            FillRect(dc, &bar, GetSysColorBrush(COLOR_HIGHLIGHT));
+        const HistogramLayout layout =
+            LayOutHistogram(c.bars, ClientOf(item.rcItem), LabelHeight(dc, item.hwndItem, c));
+        for (const PixelRect& bar : layout.bars) {
+            if (!bar.IsEmpty()) {
+                const RECT r = ToRect(bar);
+                FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
+            }
         }
-        const RECT axis{plot.left, plot.bottom, plot.right, plot.bottom + 1};
-        FillRect(dc, &axis, GetSysColorBrush(COLOR_WINDOWTEXT));
-
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        RECT labels = layout.labels;
-        const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
-        DrawTextW(dc, Widen(c.lowLabel).c_str(), -1, &labels, format | DT_LEFT);
-        DrawTextW(dc, Widen(c.highLabel).c_str(), -1, &labels, format | DT_RIGHT);
-        SelectObject(dc, oldFont);
+        if (!layout.axis.IsEmpty()) {
+            const RECT axis = ToRect(layout.axis);
+            FillRect(dc, &axis, GetSysColorBrush(COLOR_WINDOWTEXT));
+        }
+        if (!layout.labels.IsEmpty()) {
+            const SelectedObject font(dc, DialogFont(item.hwndItem));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            RECT labels = ToRect(layout.labels);
+            const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
+            DrawTextW(dc, Widen(c.lowLabel).c_str(), -1, &labels, format | DT_LEFT);
+            DrawTextW(dc, Widen(c.highLabel).c_str(), -1, &labels, format | DT_RIGHT);
+        }
     }
 
     // Draws the control into a bitmap of its own, as it draws itself on the screen, and
@@ -138,65 +112,30 @@ class Histogram : public ControlAdapter {
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HDC dc = CreateCompatibleDC(nullptr);
-        if (bitmap == nullptr || dc == nullptr) {
-            DeleteDC(dc);
-            DeleteObject(bitmap);
+        const GdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        const MemoryDc dc(CreateCompatibleDC(nullptr));
+        if (!bitmap || !dc) {
             return shown;
         }
-        const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
-                     PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
-        const HGDIOBJ oldFont = SelectObject(dc, DialogFont(window));
-        const Layout layout = LayoutOf(client, LineHeight(dc));
-        SelectObject(dc, oldFont);
-
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        const auto colourAt = [&](int x, int y) {
-            const DWORD p = pixels[static_cast<std::size_t>(y) * width + x];
-            return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        };
-        const RECT& plot = layout.plot;
-        const int count = static_cast<int>(c.bars.size());
-        std::vector<int> heights;
-        for (int i = 0; i < count; ++i) {
-            const Columns columns = BarColumns(plot, i, count);
-            int barHeight = 0;
-            if (columns.right > columns.left) {
-                const int x = (columns.left + columns.right - 1) / 2;
-                while (plot.bottom - 1 - barHeight >= 0 &&
-                       colourAt(x, plot.bottom - 1 - barHeight) == GetSysColor(COLOR_HIGHLIGHT)) {
-                    ++barHeight;
-                }
-            }
-            heights.push_back(barHeight);
+        ShownPicture picture;
+        {
+            const SelectedObject selected(dc.get(), bitmap.get());
+            SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
+                         PRF_CLIENT | PRF_ERASEBKGND);
+            GdiFlush();
+            picture.labelHeight = LabelHeight(dc.get(), window, c);
         }
-        shown.barHeights = heights;
-        shown.fullBarHeight = plot.bottom - plot.top;
-        // Ink in the outer third of the labels' line at either end.
-        const int labelsTop = std::max(0, static_cast<int>(layout.labels.top));
-        const int labelsBottom = std::min(height, static_cast<int>(layout.labels.bottom));
-        const auto inkBetween = [&](int fromX, int toX) {
-            for (int y = labelsTop; y < labelsBottom; ++y) {
-                for (int x = std::max(0, fromX); x < std::min(width, toX); ++x) {
-                    if (colourAt(x, y) != GetSysColor(COLOR_WINDOW)) {
-                        return true;
-                    }
-                }
-            }
-            return false;
-        };
-        const int left = layout.labels.left;
-        const int right = layout.labels.right;
-        const int third = (right - left) / 3;
-        shown.lowLabelDrawn = inkBetween(left, left + third);
-        shown.highLabelDrawn = inkBetween(right - third, right);
-
-        SelectObject(dc, oldBitmap);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
+        picture.width = width;
+        picture.height = height;
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : picture.pixels) {
+            pixel &= 0xFFFFFFu;  // a DIB holds 0x00RRGGBB already
+        }
+        picture.client = ClientOf(client);
+        picture.background = Rgb(GetSysColor(COLOR_WINDOW));
+        picture.barColour = Rgb(GetSysColor(COLOR_HIGHLIGHT));
+        shown.picture = std::move(picture);
         return shown;
     }
 };
