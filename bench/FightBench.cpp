@@ -15,29 +15,11 @@
 #include "rules/SimulationEngine.h"
 #include "rules/WeaponList.h"
 #include "rules/WeaponRanking.h"
+#include "support/FightFixtures.h"
 
 namespace {
 
 constexpr int kFights = 1000;
-
-// Both hands, double attack and dual wield on, two minutes.
-SimulationInput TwoMinuteFight() {
-    SimulationInput in;
-    in.level = 50;
-    in.rightDelay = 24;
-    in.rightDamage = 11;
-    in.leftDelay = 19;
-    in.leftDamage = 7;
-    in.doubleAttack = true;
-    in.doubleAttackSkill = 200;
-    in.dualWield = true;
-    in.dualWieldSkill = 200;
-    in.chanceToHit = 60;
-    in.minutes = 2;
-    in.damageMultiplier = 2;
-    in.showTime = true;
-    return in;
-}
 
 std::vector<std::string> ShippedWeaponRows() {
     std::ifstream file(MORVANE_WEAPONS_FILE, std::ios::binary);
@@ -50,7 +32,7 @@ std::vector<std::string> ShippedWeaponRows() {
 // nothing.
 void BM_ThousandTwoMinuteFights(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    const SimulationInput input = TwoMinuteFight();
+    const SimulationInput input = BothHands();
     std::uint32_t base = 1;
     std::size_t peakBytes = 0;
     for (auto _ : state) {
@@ -74,7 +56,7 @@ BENCHMARK(BM_ThousandTwoMinuteFights)
 
 void BM_RankShippedWeapons(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    const SimulationInput character = TwoMinuteFight();
+    const SimulationInput character = BothHands();
     const std::vector<std::string> rows = ShippedWeaponRows();
     std::uint32_t base = 1;
     std::size_t weapons = 0;

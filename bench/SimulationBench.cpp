@@ -17,27 +17,9 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "rules/SimulationEngine.h"
+#include "support/FightFixtures.h"
 
 namespace {
-
-// Both hands, double attack and dual wield on.
-SimulationInput Fight(int minutes) {
-    SimulationInput in;
-    in.level = 50;
-    in.rightDelay = 24;
-    in.rightDamage = 11;
-    in.leftDelay = 19;
-    in.leftDamage = 7;
-    in.doubleAttack = true;
-    in.doubleAttackSkill = 200;
-    in.dualWield = true;
-    in.dualWieldSkill = 200;
-    in.chanceToHit = 60;
-    in.minutes = minutes;
-    in.damageMultiplier = 2;
-    in.showTime = true;
-    return in;
-}
 
 // What printing every line would cost: the same number of lines, formatted with snprintf
 // into strings.
@@ -54,7 +36,7 @@ std::vector<std::string> FormatLines(std::size_t count) {
 }
 
 void BM_EngineAgainstFormatting(benchmark::State& state) {
-    const SimulationInput input = Fight(static_cast<int>(state.range(0)));
+    const SimulationInput input = BothHands(static_cast<int>(state.range(0)));
     const double steps = static_cast<double>(StepCount(input.minutes, input.seconds));
     double engineSeconds = 0;
     double formatSeconds = 0;
@@ -95,7 +77,7 @@ BENCHMARK(BM_EngineAgainstFormatting)
 void BM_EngineCostModel(benchmark::State& state) {
     const bool dense = state.range(0) != 0;
     const bool followed = state.range(1) != 0;
-    SimulationInput input = Fight(24 * 60);
+    SimulationInput input = BothHands(24 * 60);
     if (dense) {
         input.rightDelay = input.leftDelay = 1;
         input.doubleAttackSkill = input.dualWieldSkill = 1000;  // every roll passes

@@ -26,7 +26,7 @@ const Map kMessageMap[] = {
 }  // namespace
 
 CSimulationDlg::CSimulationDlg(CMorvaneDlg* pParent)
-    : CDialog(SimulationTemplate(), pParent), m_pParent(pParent), m_nID(IDD_SIMULATION) {}
+    : CDialog(SimulationTemplate(), pParent), m_pParent(pParent) {}
 
 CSimulationDlg::~CSimulationDlg() = default;
 

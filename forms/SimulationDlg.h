@@ -26,7 +26,6 @@ class CSimulationDlg : public CDialog {
     std::string m_strTotalDamage;
     std::string m_strNumberOfAttacks;
     CMorvaneDlg* m_pParent;
-    int m_nID;
 
     void OnStatistics();
     // The log's context menu: Copy, and Save Log As.

@@ -73,8 +73,3 @@ std::string WriteWholeFile(const fs::path& file, const std::function<void(std::o
 fs::path PathFromUtf8(const std::string& text) {
     return fs::path(std::u8string(text.begin(), text.end()));
 }
-
-std::string Utf8OfPath(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}

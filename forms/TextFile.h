@@ -24,5 +24,3 @@ std::string WriteWholeFile(const std::filesystem::path& file,
 
 // A path the platform names in UTF-8.
 std::filesystem::path PathFromUtf8(const std::string& text);
-// A path's name in UTF-8, as the kit shows text.
-std::string Utf8OfPath(const std::filesystem::path& path);

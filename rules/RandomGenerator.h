@@ -6,8 +6,7 @@
 // 2531011 modulo 2^32, yielding bits 16 to 30 of the new state.
 class RandomGenerator {
   public:
-    explicit RandomGenerator(std::uint32_t seed = 1) : m_state(seed) {}
-    void Seed(std::uint32_t seed) { m_state = seed; }
+    explicit RandomGenerator(std::uint32_t seed) : m_state(seed) {}
     int Draw() {
         m_state = m_state * 214013u + 2531011u;
         return static_cast<int>((m_state >> 16) & 0x7FFF);

@@ -14,6 +14,8 @@
 set -euo pipefail
 # shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=scripts/version.sh
+source "$(dirname "$0")/version.sh"
 
 output=${1:-screenshot-windows.png}
 case $output in
@@ -28,7 +30,8 @@ case $build in
     *) build=$PWD/$build ;;
 esac
 desktop_size=800x600
-title="Morvane 2.1"
+# The main window's title names the version.
+title="Morvane $(morvane_version "$root")"
 
 # Configure when there is no build yet; the program is brought up to date either way.
 if [[ ! -f $build/build.ninja ]]; then

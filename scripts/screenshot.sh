@@ -16,6 +16,8 @@ case $output in
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/version.sh
+source "$root/scripts/version.sh"
 build=${2:-$root/build}
 case $build in
     /*) ;;
@@ -28,7 +30,9 @@ fi
 ninja -C "$build" Morvane
 
 mkdir -p "$(dirname "$output")"
-export MORVANE_BINARY=$build/Morvane MORVANE_SHOT=$output
+# The main window's title names the version.
+title="Morvane $(morvane_version "$root")"
+export MORVANE_BINARY=$build/Morvane MORVANE_SHOT=$output MORVANE_TITLE=$title
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
     "$MORVANE_BINARY" &
@@ -36,7 +40,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     trap "kill $program 2>/dev/null || true" EXIT
     # The title is set once the form has opened; wait up to ten seconds for it.
     for _ in $(seq 100); do
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Morvane 2.1\""; then
+        if xwininfo -root -tree 2>/dev/null | grep -qF "\"$MORVANE_TITLE\""; then
             break
         fi
         if ! kill -0 "$program" 2>/dev/null; then
@@ -45,12 +49,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         fi
         sleep 0.1
     done
-    if ! xwininfo -root -tree 2>/dev/null | grep -q "\"Morvane 2.1\""; then
+    if ! xwininfo -root -tree 2>/dev/null | grep -qF "\"$MORVANE_TITLE\""; then
         echo "screenshot.sh: no Morvane window appeared" >&2
         exit 1
     fi
     sleep 0.5  # let it paint
-    window=$(xwininfo -root -tree | awk "/\"Morvane 2.1\"/ { print \$1; exit }")
+    window=$(xwininfo -root -tree |
+        awk -v title="\"$MORVANE_TITLE\"" "index(\$0, title) { print \$1; exit }")
     import -window "$window" "$MORVANE_SHOT"
 '
 echo "Saved $output"

@@ -1,6 +1,6 @@
-// The user's actions on a dialog. The Qt view and the tests call exactly these: each applies
-// the control's own rules (digits-only edits, automatic check boxes, the spin's request)
-// and then notifies the dialog, as a user's input does.
+// The user's actions on a dialog. The Qt view, the Win32 view and the tests call exactly
+// these: each applies the control's own rules (digits-only edits, automatic check boxes, the
+// spin's request) and then notifies the dialog, as a user's input does.
 #include <algorithm>
 #include <climits>
 #include <string>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "support/FightFixtures.h"
 #include "support/Levels.h"
 #include "support/SpinSteps.h"
 #include "support/TempFolder.h"
@@ -20,18 +20,6 @@
 namespace {
 
 constexpr std::string_view kHit = "You hit an enemy for ";
-
-// The threads of this process, where the system tells (0 elsewhere).
-int ThreadCount() {
-    int count = 0;
-#ifdef __linux__
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++count;
-    }
-#endif
-    return count;
-}
 
 // A warrior of level 50 with a weapon in each hand and both skills, as a user sets it up.
 TEST(EndToEndTest, WarriorFiftyDualWieldsAndDoubleAttacksForTwoMinutes) {
@@ -116,12 +104,14 @@ TEST(EndToEndTest, TheProgramEndsCleanlyDuringARanking) {
         form.ChooseSystemCommand(SC_CLOSE);
         closing = std::chrono::steady_clock::now() - start;
     });
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = ProcessThreadCount();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(app.InitInstance(), FALSE);
     const auto ending = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(ranking);
-    EXPECT_EQ(ThreadCount(), threadsBefore) << "a thread of the work is left";
+    if (threadsBefore > 0) {
+        EXPECT_EQ(ProcessThreadCount(), threadsBefore) << "a thread of the work is left";
+    }
     // The ranking would take most of a minute; the window's end cancels it at once.
     EXPECT_LT(closing + ending, 5s);
 }

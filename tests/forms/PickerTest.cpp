@@ -13,10 +13,9 @@
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
+#include "support/UnreadableWeaponFiles.h"
 
 #ifndef _WIN32
-#include <sys/stat.h>
-
 #include "support/PipeRescue.h"
 #endif
 
@@ -270,24 +269,9 @@ TEST_F(PickerTest, AWeaponsDatThatIsNoFileStopsThePick) {
     platform.programDirectory = (folder.Path() / "bin").string();
     folder.Write("bin/weapons.dat", kList);
     const fs::path shown = fs::current_path() / "weapons.dat";
-    const struct {
-        const char* name;
-        void (*make)();
-        const char* problem;
-    } cases[] = {
-        {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
-#ifndef _WIN32
-        {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
-         "is a named pipe, not a file"},
-        {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
-         "is a link to a file that does not exist"},
-        {"link to itself", [] { fs::create_symlink("weapons.dat", "weapons.dat"); },
-         "is a link that loops back on itself"},
-#endif
-    };
-    for (const auto& row : cases) {
+    for (const UnreadableWeaponFile& row : kUnreadableWeaponFiles) {
         SCOPED_TRACE(row.name);
-        fs::remove(shown);
+        RemoveUnreadableWeaponFile();
         row.make();
         dlg.TypeText(IDC_DAMAGE2, "55");
 #ifndef _WIN32

@@ -27,6 +27,7 @@
 #include "rules/ClassRules.h"
 #include "rules/FightSeeds.h"
 #include "rules/SimulationEngine.h"
+#include "support/FightFixtures.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 
@@ -61,21 +62,6 @@ const std::vector<std::string> kRanking = {
 };
 enum RankingRow { kQuickDagger, kPlainSword, kGreatMaul };
 
-// The threads of this process, where the system tells: a run that ended, however it ended,
-// leaves none behind.
-int ThreadCount() {
-#ifdef __linux__
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++count;
-    }
-    return count;
-#else
-    return -1;
-#endif
-}
-
 class StatisticsWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,7 +71,7 @@ class StatisticsWindowTest : public ::testing::Test {
         dlg.SelectEntry(IDC_CLASS, kWarrior);
         dlg.TypeText(IDC_RIGHT_DAMAGE, "12");
         dlg.TypeText(IDC_RIGHT_DELAY, "30");
-        threadsBefore = ThreadCount();
+        threadsBefore = ProcessThreadCount();
     }
     void TearDown() override { g_pickedWeapon = PickedWeapon{}; }
 
@@ -156,7 +142,7 @@ class StatisticsWindowTest : public ::testing::Test {
     }
     void ExpectNoThreadLeft() const {
         if (threadsBefore > 0) {
-            EXPECT_EQ(ThreadCount(), threadsBefore);
+            EXPECT_EQ(ProcessThreadCount(), threadsBefore);
         }
     }
 
@@ -278,12 +264,7 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
         CStatisticsDlg& window = Open();
         Run(window, std::to_string(row.fights));
         const CMorvaneDlg::StudiedFight& fight = *dlg.LastFight();
-        std::vector<int> totals;
-        for (int i = 0; i < row.fights; ++i) {
-            totals.push_back(
-                RunSimulation(fight.input, FightSeed(fight.seed, static_cast<std::uint32_t>(i)))
-                    .totals.total);
-        }
+        std::vector<int> totals = LoggedTotals(fight.input, fight.seed, row.fights);
         const double n = row.fights;
         // The mean and the damage per second: the exact sum's ratios, rounded once.
         const std::int64_t sum = std::accumulate(totals.begin(), totals.end(), std::int64_t{0});

@@ -12,36 +12,17 @@
 #include "rules/FightBatch.h"
 #include "rules/FightSeeds.h"
 #include "rules/SimulationEngine.h"
+#include "support/FightFixtures.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLevel = 50;
 constexpr std::uint32_t kBase = 0x12345678u;
 // A base whose fights' seed sums wrap past 2^32 within the batch.
 constexpr std::uint32_t kWrappingBase = 0xfffffff0u;
 // A guard, not a measure: a batch that never reports must not hang the test.
 constexpr auto kGiveUp = std::chrono::seconds(60);
-
-// Both hands, double attack and dual wield, every roll near even, two minutes.
-SimulationInput BothHands() {
-    SimulationInput in;
-    in.level = kLevel;
-    in.rightDelay = 24;
-    in.rightDamage = 11;
-    in.leftDelay = 19;
-    in.leftDamage = 7;
-    in.doubleAttack = true;
-    in.doubleAttackSkill = 200;
-    in.dualWield = true;
-    in.dualWieldSkill = 250;
-    in.chanceToHit = 60;
-    in.minutes = 2;
-    in.damageMultiplier = 2;
-    in.showTime = true;
-    return in;
-}
 
 // One swing at the start, then steps to the edge of the ticks that fit: seconds of stepping
 // unless cancelled.
@@ -113,15 +94,12 @@ TEST(FightBatchTest, TotalsOnlyRunsMatchTheLoggedRuns) {
         ASSERT_TRUE(CanSimulate(in));
         for (const std::uint32_t base : {kBase, kWrappingBase}) {
             SCOPED_TRACE(base);
-            const std::optional<std::vector<int>> batch = PlayFights(in, base, kFights, 3);
-            ASSERT_TRUE(batch.has_value());
-            ASSERT_EQ(batch->size(), static_cast<std::size_t>(kFights));
+            EXPECT_EQ(PlayFights(in, base, kFights, 3), LoggedTotals(in, base, kFights));
             for (int i = 0; i < kFights; ++i) {
                 SCOPED_TRACE(i);
                 const std::uint32_t seed = FightSeed(base, static_cast<std::uint32_t>(i));
-                const SimulationResult logged = RunSimulation(in, seed);
-                EXPECT_EQ(TotalsOf(RunSimulationTotals(in, seed)), TotalsOf(logged.totals));
-                EXPECT_EQ((*batch)[static_cast<std::size_t>(i)], logged.totals.total);
+                EXPECT_EQ(TotalsOf(RunSimulationTotals(in, seed)),
+                          TotalsOf(RunSimulation(in, seed).totals));
             }
         }
     }
@@ -181,14 +159,8 @@ TEST(FightBatchTest, CountsAndThreadsAtTheirEdges) {
         std::atomic<std::int64_t> fightsDone{0};
         const std::optional<std::vector<int>> batch =
             PlayFights(in, kBase, row.count, row.threads, BatchProgress{nullptr, &fightsDone});
-        ASSERT_TRUE(batch.has_value());
-        EXPECT_EQ(batch->size(), row.size);
+        EXPECT_EQ(batch, LoggedTotals(in, kBase, static_cast<int>(row.size)));
         EXPECT_EQ(fightsDone.load(), static_cast<std::int64_t>(row.size));
-        for (std::size_t i = 0; i < batch->size(); ++i) {
-            EXPECT_EQ(
-                (*batch)[i],
-                RunSimulation(in, FightSeed(kBase, static_cast<std::uint32_t>(i))).totals.total);
-        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "rules/WeaponFile.h"
 #include "rules/WeaponList.h"
 #include "support/TempFolder.h"
+#include "support/UnreadableWeaponFiles.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -75,37 +76,10 @@ TEST_F(WeaponFileLookupTest, CurrentFolderThenProgramFolderThenDataFolder) {
 }
 
 // Something named weapons.dat in the current folder that is not a readable file is reported,
-// and the list beside the program is not shown in its place. None of these can be read by
-// root either. Windows has no named pipes or devices among a folder's files, and makes links
-// only with a privilege users seldom have: there a folder is what can stand in the way.
+// and the list beside the program is not shown in its place.
 TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped) {
     folder.Write("bin/weapons.dat", "* Bows\n");
-    const struct {
-        const char* name;
-        void (*make)();
-        const char* problem;
-    } cases[] = {
-        {"folder", [] { fs::create_directory("weapons.dat"); }, "is a folder, not a file"},
-#ifndef _WIN32
-        {"named pipe", [] { ASSERT_EQ(::mkfifo("weapons.dat", 0644), 0); },
-         "is a named pipe, not a file"},
-        {"link to nothing", [] { fs::create_symlink("gone.dat", "weapons.dat"); },
-         "is a link to a file that does not exist"},
-        {"link to itself", [] { fs::create_symlink("weapons.dat", "weapons.dat"); },
-         "is a link that loops back on itself"},
-        {"links in a circle",
-         [] {
-             fs::create_symlink("other.dat", "weapons.dat");
-             fs::create_symlink("weapons.dat", "other.dat");
-         },
-         "is a link that loops back on itself"},
-        {"link to a folder", [] { fs::create_directory_symlink("..", "weapons.dat"); },
-         "is a folder, not a file"},
-        {"link to a device", [] { fs::create_symlink("/dev/null", "weapons.dat"); },
-         "is a device, not a file"},
-#endif
-    };
-    for (const auto& row : cases) {
+    for (const UnreadableWeaponFile& row : kUnreadableWeaponFiles) {
         SCOPED_TRACE(row.name);
         row.make();
 #ifndef _WIN32
@@ -119,8 +93,7 @@ TEST_F(WeaponFileLookupTest, SomethingOfThatNameThatIsNoFileIsReportedNotSkipped
         EXPECT_EQ(file.path, fs::path("weapons.dat"));
         EXPECT_EQ(file.problem, row.problem);
         EXPECT_TRUE(file.rows.empty());
-        fs::remove("weapons.dat");
-        fs::remove("other.dat");
+        RemoveUnreadableWeaponFile();
     }
     EXPECT_EQ(ReadWeaponFile(Candidates()).path, program / "weapons.dat");
 }

@@ -13,6 +13,7 @@
 #include "rules/FightStatistics.h"
 #include "rules/WeaponList.h"
 #include "rules/WeaponRanking.h"
+#include "support/FightFixtures.h"
 
 namespace {
 
@@ -35,24 +36,6 @@ constexpr const char* kList =
     "* 1-Handed Blunt Weapons\n"
     "Club, 5, 20, 1\n";
 
-// The character: the left hand 7/19 with dual wield, double attack, two minutes.
-SimulationInput Character() {
-    SimulationInput in;
-    in.level = 50;
-    in.rightDelay = 30;
-    in.rightDamage = 9;
-    in.leftDelay = 19;
-    in.leftDamage = 7;
-    in.doubleAttack = true;
-    in.doubleAttackSkill = 200;
-    in.dualWield = true;
-    in.dualWieldSkill = 250;
-    in.chanceToHit = 60;
-    in.minutes = 2;
-    in.damageMultiplier = 2;
-    return in;
-}
-
 Names NamesOf(const std::vector<RankedWeapon>& ranking) {
     Names names;
     for (const RankedWeapon& weapon : ranking) {
@@ -63,7 +46,7 @@ Names NamesOf(const std::vector<RankedWeapon>& ranking) {
 
 // The statistics of one weapon in the right hand, played as a batch on its own.
 FightStatistics PlayedAlone(int damage, int delay, bool dualWield) {
-    SimulationInput in = Character();
+    SimulationInput in = BothHands();
     in.rightDamage = damage;
     in.rightDelay = delay;
     in.dualWield = dualWield;
@@ -86,7 +69,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     const std::vector<std::string> rows = ReadWeaponRows(kList);
     std::atomic<std::int64_t> fightsDone{0};
     const std::optional<std::vector<RankedWeapon>> ranking =
-        RankWeapons(Character(), rows, kBase, kFights, 2, BatchProgress{nullptr, &fightsDone});
+        RankWeapons(BothHands(), rows, kBase, kFights, 2, BatchProgress{nullptr, &fightsDone});
     ASSERT_TRUE(ranking.has_value());
     // Stick and Club tie exactly, fight for fight: they stay in list order.
     EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
@@ -123,7 +106,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
 
     // The same ranking on one thread.
     const std::optional<std::vector<RankedWeapon>> alone =
-        RankWeapons(Character(), rows, kBase, kFights, 1);
+        RankWeapons(BothHands(), rows, kBase, kFights, 1);
     ASSERT_TRUE(alone.has_value());
     ASSERT_EQ(alone->size(), ranking->size());
     for (std::size_t i = 0; i < ranking->size(); ++i) {
@@ -133,7 +116,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
 }
 
 TEST(WeaponRankingTest, AFightOfNoLengthKeepsTheListOrder) {
-    SimulationInput character = Character();
+    SimulationInput character = BothHands();
     character.minutes = 0;
     const std::optional<std::vector<RankedWeapon>> ranking =
         RankWeapons(character, ReadWeaponRows(kList), kBase, 10, 2);
@@ -157,7 +140,7 @@ TEST(WeaponRankingTest, RowsWithoutWeapons) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const std::optional<std::vector<RankedWeapon>> ranking =
-            RankWeapons(Character(), row.rows, kBase, 3, 1);
+            RankWeapons(BothHands(), row.rows, kBase, 3, 1);
         ASSERT_TRUE(ranking.has_value());
         EXPECT_EQ(NamesOf(*ranking), row.names);
     }
@@ -218,7 +201,7 @@ TEST(WeaponRankingTest, RowText) {
 TEST(WeaponRankingTest, CancelledBeforeItStartsRanksNothing) {
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> fightsDone{0};
-    EXPECT_FALSE(RankWeapons(Character(), ReadWeaponRows(kList), kBase, kFights, 2,
+    EXPECT_FALSE(RankWeapons(BothHands(), ReadWeaponRows(kList), kBase, kFights, 2,
                              BatchProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 0);
 }
@@ -229,7 +212,7 @@ TEST(WeaponRankingTest, CancelDuringALongRankingEndsItPromptly) {
     std::atomic<std::int64_t> fightsDone{0};
     std::optional<std::vector<RankedWeapon>> ranking;
     std::thread run([&] {
-        ranking = RankWeapons(Character(), ReadWeaponRows(kList), kBase, kLongBatch, 2,
+        ranking = RankWeapons(BothHands(), ReadWeaponRows(kList), kBase, kLongBatch, 2,
                               BatchProgress{&cancel, &fightsDone});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -1,0 +1,40 @@
+// The program's own texts that name its version keep them word for word, so each quotes the
+// version literally; the build's version (the project's in CMake) is the one they must name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/ReadMeText.h"
+#include "forms/templates/Templates.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+const std::string kVersion = MORVANE_PROJECT_VERSION;
+
+TEST(VersionTest, TheProgramsTextsNameTheBuildsVersion) {
+    TestPlatform platform;
+    CMorvaneDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+
+    // The About box's line with the version, wherever it sits among the box's texts.
+    std::vector<std::string> aboutVersion;
+    for (const ControlTemplate& control : AboutTemplate().controls) {
+        if (control.text.starts_with("Morvane Version")) {
+            aboutVersion.push_back(control.text);
+        }
+    }
+    const std::vector<std::string> readMe = ReadMeLines();
+    ASSERT_FALSE(readMe.empty());
+
+    EXPECT_EQ(dlg.GetWindowText(), "Morvane " + kVersion) << "the main form's title";
+    EXPECT_EQ(aboutVersion, std::vector<std::string>{"Morvane Version " + kVersion})
+        << "the About box";
+    EXPECT_EQ(readMe.front(), "Morvane Version " + kVersion + " By Harvel - Kestrin Server")
+        << "the Read Me's first row";
+}
+
+}  // namespace
