@@ -52,7 +52,7 @@ int PrintAnswer(const char* text) {
 
 QWidget* MainFormWindow() {
     CDialog* form = theApp.m_pMainWnd;
-    auto* view = form != nullptr ? dynamic_cast<QtDialogView*>(form->View()) : nullptr;
+    auto* view = form != nullptr ? dynamic_cast<qt::QtDialogView*>(form->View()) : nullptr;
     return view != nullptr ? view->Window() : nullptr;
 }
 

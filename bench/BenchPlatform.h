@@ -14,7 +14,8 @@ class BenchPlatform : public Platform {
     BenchPlatform() { SetPlatform(this); }
     ~BenchPlatform() override { SetPlatform(nullptr); }
     std::string ProgramName() const override { return "Morvane"; }
-    void ShowMessageBox(const std::string&, const std::string& text, MessageIcon) override {
+    void ShowMessageBox(CDialog*, const std::string&, const std::string& text,
+                        MessageIcon) override {
         std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
     }
     std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }

@@ -12,7 +12,7 @@
 // first).
 void CMorvaneDlg::PickWeaponInto(PickTarget target) {
     WeaponFile file = ReadProgramWeaponFile();
-    if (!ShowWhyNoWeaponList(file)) {
+    if (!ShowWhyNoWeaponList(*this, file)) {
         CWeaponPickerDlg picker(std::move(file.rows));
         if (picker.DoModal() == IDOK) {
             const PickedWeapon& weapon = g_pickedWeapon;

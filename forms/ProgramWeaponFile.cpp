@@ -34,17 +34,17 @@ WeaponFile ReadProgramWeaponFile() {
 
 // A weapons.dat that is there but cannot be read is reported as such: looking elsewhere
 // would show another list, and the user's own edits would seem lost.
-bool ShowWhyNoWeaponList(const WeaponFile& file) {
+bool ShowWhyNoWeaponList(CDialog& asking, const WeaponFile& file) {
     switch (file.state) {
         case WeaponFile::State::Absent:
-            AfxMessageBox(
+            asking.MessageBox(
                 "Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
                 MessageIcon::Stop);
             return true;
         case WeaponFile::State::Unreadable:
-            AfxMessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) + " " +
-                              file.problem + ".",
-                          MessageIcon::Stop);
+            asking.MessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) +
+                                  " " + file.problem + ".",
+                              MessageIcon::Stop);
             return true;
         case WeaponFile::State::Read:
             break;

@@ -108,7 +108,7 @@ void CStatisticsDlg::OnRankWeapons() {
         return;
     }
     WeaponFile file = ReadProgramWeaponFile();
-    if (ShowWhyNoWeaponList(file)) {
+    if (ShowWhyNoWeaponList(*this, file)) {
         return;
     }
     std::unique_ptr<StatisticsJob> job;

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "rules/FightStatistics.h"
 #include "rules/SimulationEngine.h"
 #include "rules/WeaponRanking.h"
+#include "ui/BackgroundWork.h"
 
 // The Fight Statistics window's work, on a thread of its own so the window keeps answering
-// while thousands of fights are played. The job owns that thread, the two flags it shares
-// with the window (cancel, fights done) and what the work made. The window reads the count
-// at any time and the outcome only through Finish, once the thread is joined; nothing the
-// thread touches belongs to a window, so closing one mid-run leaves nothing behind.
+// while thousands of fights are played. The job owns that work and what it made. The window
+// reads the count at any time and the outcome only through Finish, once the thread is
+// joined; nothing the thread touches belongs to a window, so closing one mid-run leaves
+// nothing behind.
 class StatisticsJob {
   public:
     struct Outcome {
@@ -37,32 +36,27 @@ class StatisticsJob {
                                                        std::vector<std::string> rows,
                                                        std::uint32_t base, int count, int threads);
     // Cancels the work and waits for its thread.
-    ~StatisticsJob();
+    ~StatisticsJob() = default;
     StatisticsJob(const StatisticsJob&) = delete;
     StatisticsJob& operator=(const StatisticsJob&) = delete;
 
     // The fights the work plays in all, and those played so far.
-    std::int64_t Total() const { return m_total; }
-    std::int64_t Done() const { return m_done.load(std::memory_order_relaxed); }
+    std::int64_t Total() const { return m_work->Progress().total; }
+    std::int64_t Done() const { return m_work->Progress().done.load(std::memory_order_relaxed); }
     // The work is over: Finish returns without waiting for more than the thread's exit.
-    bool Ended() const { return m_ended.load(std::memory_order_acquire); }
+    bool Ended() const { return m_work->Ended(); }
     // Asks the work to stop; it looks between fights and within long ones.
-    void Cancel() { m_cancel.store(true, std::memory_order_relaxed); }
+    void Cancel() { m_work->Cancel(); }
     // Waits for the thread and hands over what the work made; once.
     Outcome Finish();
 
   private:
-    explicit StatisticsJob(std::int64_t total) : m_total(total) {}
-    template <class Work>
-    void Start(Work work);
-    BatchProgress Progress() { return BatchProgress{&m_cancel, &m_done}; }
+    StatisticsJob() = default;
+    // Starts `work` on the job's thread: it fills the outcome, counting fights as it goes.
+    void Start(std::int64_t total, std::function<void(Outcome&, const BatchProgress&)> work);
 
-    const std::int64_t m_total;
-    std::atomic<bool> m_cancel{false};
-    std::atomic<std::int64_t> m_done{0};
-    std::atomic<bool> m_ended{false};
-    Outcome m_outcome;  // the thread's until it ends
-    std::thread m_thread;
+    Outcome m_outcome;                       // the thread's until it ends
+    std::unique_ptr<BackgroundWork> m_work;  // last: it goes first, joined, before the outcome
 };
 
 // The threads the work runs on: as many as the machine has cores, at least one.

@@ -15,7 +15,7 @@ void CDataExchange::PrepareCtrl(int id) {
 }
 
 void CDataExchange::Fail(const std::string& message) {
-    AfxMessageBox(message, MessageIcon::Exclamation);
+    m_pDlgWnd->MessageBox(message, MessageIcon::Exclamation);
     // After the user has dismissed the message: back to the field that is wrong.
     if (m_pDlgWnd->HasWindow() && m_idLastControl != 0) {
         m_pDlgWnd->GotoDlgCtrl(m_idLastControl);

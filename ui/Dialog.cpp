@@ -31,10 +31,29 @@ CDialog* AfxGetMainWnd() {
     return app != nullptr ? app->m_pMainWnd : nullptr;
 }
 
-int AfxMessageBox(const std::string& text, MessageIcon icon) {
+namespace {
+
+int ShowMessageBoxOver(CDialog* asking, const std::string& text, MessageIcon icon) {
     Platform& platform = GetPlatform();
-    platform.ShowMessageBox(platform.ProgramName(), text, icon);
+    platform.ShowMessageBox(MessageBoxOwner(asking), platform.ProgramName(), text, icon);
     return IDOK;
+}
+
+}  // namespace
+
+int AfxMessageBox(const std::string& text, MessageIcon icon) {
+    return ShowMessageBoxOver(AfxGetMainWnd(), text, icon);
+}
+
+CDialog* MessageBoxOwner(CDialog* asking) {
+    if (asking == nullptr || !asking->HasWindow()) {
+        return nullptr;
+    }
+    CDialog* front = asking;
+    while (front->ModalChild() != nullptr && front->ModalChild()->HasWindow()) {
+        front = front->ModalChild();
+    }
+    return front;
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
@@ -124,8 +143,10 @@ int CDialog::DoModal() {
     m_modal = true;  // before the window exists: its view shows it modal from the start
     CreateWindowFromTemplate();
     CDialog* owner = m_pOwner;
+    CDialog* ownerWaitedFor = nullptr;
     if (owner != nullptr) {
         ++owner->m_openModalChildren;
+        ownerWaitedFor = std::exchange(owner->m_modalChild, this);
     }
     if (!m_modalEnded) {
         ShowWindow(true);
@@ -133,6 +154,7 @@ int CDialog::DoModal() {
     }
     if (owner != nullptr) {
         --owner->m_openModalChildren;
+        owner->m_modalChild = ownerWaitedFor;
     }
     const int result = m_modalResult;
     m_modal = false;
@@ -230,7 +252,7 @@ CMenu* CDialog::GetSystemMenu(BOOL) {
 }
 
 int CDialog::MessageBox(const std::string& text, MessageIcon icon) {
-    return AfxMessageBox(text, icon);
+    return ShowMessageBoxOver(this, text, icon);
 }
 
 UINT CDialog::SetTimer(UINT id, UINT milliseconds) {

@@ -86,6 +86,12 @@ class CDialog {
     HICON GetIcon(BOOL big) const { return big ? m_bigIcon : m_smallIcon; }
     CMenu* GetSystemMenu(BOOL revert);
     CDialog* GetParent() const { return m_pParentWnd; }
+    // The dialog whose window owns this one's: its parent, else the application's main
+    // window; none for the main window itself. Set when the window is made, before its view,
+    // so a view places its window over its owner's.
+    CDialog* Owner() const { return m_pOwner; }
+    // The modal dialog this one waits for, or null.
+    CDialog* ModalChild() const { return m_modalChild; }
     int MessageBox(const std::string& text, MessageIcon icon);
     // The window's timers; they end with the window. SetTimer returns the id, 0 without a
     // window; setting a running id restarts it.
@@ -195,6 +201,7 @@ class CDialog {
     int m_defaultButtonId = 0;
     int m_exchangeDepth = 0;
     int m_openModalChildren = 0;
+    CDialog* m_modalChild = nullptr;  // the innermost modal run this one waits for
     bool m_hasWindow = false;
     bool m_visible = false;
     bool m_modalEnded = false;
@@ -205,5 +212,12 @@ class CDialog {
 // The application's main window, the owner of dialogs made without a parent.
 CDialog* AfxGetMainWnd();
 
-// A message box captioned with the program's name, with an OK button and one icon.
+// A message box captioned with the program's name, with an OK button and one icon, shown
+// over the main window (see MessageBoxOwner).
 int AfxMessageBox(const std::string& text, MessageIcon icon);
+
+// The dialog a message box that `asking` shows belongs to: the window in front of it, which
+// waits for the box. That is `asking` itself or, while it waits for a modal dialog of its own,
+// that dialog (and so on down): never a window that waits, because the box would free it
+// again as it closes while its modal dialog is still open. Null without a window.
+CDialog* MessageBoxOwner(CDialog* asking);

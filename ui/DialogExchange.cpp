@@ -14,7 +14,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     try {
         DoDataExchange(&dx);
     } catch (const std::bad_alloc&) {
-        AfxMessageBox("Internal application error.", MessageIcon::Exclamation);
+        MessageBox("Internal application error.", MessageIcon::Exclamation);
         dx.m_bFailed = true;
     }
     --m_exchangeDepth;

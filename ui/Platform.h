@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "ui/BackgroundWork.h"
 #include "ui/Types.h"
 
 class CDialog;
@@ -33,25 +33,15 @@ class DialogView {
     virtual void StopTimer(UINT id) = 0;
 };
 
-// What a long piece of work and the window showing its progress share: the work counts the
-// units it has done and stops soon after the user cancels; the window reads the count.
-struct ProgressControl {
-    explicit ProgressControl(std::int64_t totalUnits) : total(totalUnits) {}
-    // Done as a whole per cent of the total, 0 to 100.
-    int Percent() const;
-
-    const std::int64_t total;
-    std::atomic<std::int64_t> done{0};
-    std::atomic<bool> cancel{false};
-};
-
 // The few things that need a real window system.
 class Platform {
   public:
     virtual ~Platform() = default;
     // The program's name: the executable's file name without its extension.
     virtual std::string ProgramName() const = 0;
-    virtual void ShowMessageBox(const std::string& caption, const std::string& text,
+    // A message box over `owner`'s window (the kit's MessageBoxOwner; null: over none),
+    // which waits until the user closes it.
+    virtual void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                                 MessageIcon icon) = 0;
     // Makes the window of a dialog whose controls now exist; may return null (no view).
     virtual std::unique_ptr<DialogView> CreateView(CDialog& dialog) = 0;

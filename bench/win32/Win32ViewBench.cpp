@@ -35,7 +35,8 @@ constexpr std::int64_t kFixedCalendarTime = 1'700'000'000;
 // message here means the fight was refused, and the benchmark reports it instead of hanging.
 class BenchWin32Platform : public win32::Win32Platform {
   public:
-    void ShowMessageBox(const std::string&, const std::string& text, MessageIcon) override {
+    void ShowMessageBox(CDialog*, const std::string&, const std::string& text,
+                        MessageIcon) override {
         std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
         ++messages;
     }

@@ -10,7 +10,7 @@
 #include "support/MirrorCheck.h"
 #include "ui/qt/ControlAdapter.h"
 
-void GuiTestPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
+void GuiTestPlatform::ShowMessageBox(CDialog*, const std::string& caption, const std::string& text,
                                      MessageIcon icon) {
     m_boxes.push_back({caption, text, icon});
 }

@@ -30,7 +30,7 @@ class GuiTestPlatform : public QtPlatform {
         MessageIcon icon;
     };
 
-    void ShowMessageBox(const std::string& caption, const std::string& text,
+    void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     void RunModalLoop(CDialog& dialog) override;
     // The clock, or a fixed time while `fixedTime` is set: a simulation then plays the same

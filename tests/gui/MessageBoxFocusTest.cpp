@@ -76,7 +76,10 @@ TEST_F(MessageBoxFocusTest, TheOwnerHasTheKeyboardBackAfterTheBox) {
                     break;
             }
         });
-        QtPlatform().ShowMessageBox("Morvane", "A message", MessageIcon::Information);
+        CDialog* asking =
+            row.owner == Owner::MainForm ? static_cast<CDialog*>(&form) : form.m_pSimDlg;
+        QtPlatform().ShowMessageBox(MessageBoxOwner(asking), "Morvane", "A message",
+                                    MessageIcon::Information);
         ASSERT_TRUE(shown);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), owner);

@@ -57,7 +57,7 @@ TEST_F(QtPlatformTest, MessageBoxHasTheCaptionTextIconAndOneOkButton) {
             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         });
         QtPlatform platform;
-        platform.ShowMessageBox("Morvane", "Two lines\nof <b>plain</b> text", row.icon);
+        platform.ShowMessageBox(nullptr, "Morvane", "Two lines\nof <b>plain</b> text", row.icon);
         EXPECT_TRUE(seen);
     }
 }

@@ -33,9 +33,9 @@ TestPlatform::~TestPlatform() {
     SetPlatform(m_previous);
 }
 
-void TestPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
-                                  MessageIcon icon) {
-    m_boxes.push_back({caption, text, icon});
+void TestPlatform::ShowMessageBox(CDialog* owner, const std::string& caption,
+                                  const std::string& text, MessageIcon icon) {
+    m_boxes.push_back({caption, text, icon, owner});
     if (onMessageBox) {
         onMessageBox(m_boxes.back());
     }

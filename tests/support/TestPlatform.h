@@ -19,6 +19,7 @@ class TestPlatform : public Platform {
         std::string caption;
         std::string text;
         MessageIcon icon;
+        CDialog* owner = nullptr;  // the dialog it was shown over
     };
     using ModalScript = std::function<void(CDialog&)>;
     // A long piece of work run behind the progress window, as the test saw it end.
@@ -41,7 +42,7 @@ class TestPlatform : public Platform {
     std::string ProgramName() const override { return "Morvane"; }
     std::string ProgramDirectory() const override { return programDirectory; }
     std::string DataDirectory() const override { return dataDirectory; }
-    void ShowMessageBox(const std::string& caption, const std::string& text,
+    void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }
     void RunModalLoop(CDialog& dialog) override;

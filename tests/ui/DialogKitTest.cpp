@@ -10,6 +10,7 @@
 #include "ui/ControlBindings.h"
 #include "ui/DataExchange.h"
 #include "ui/Dialog.h"
+#include "ui/WinApp.h"
 
 namespace {
 
@@ -572,6 +573,42 @@ TEST_F(DialogKitTest, ModalRunReturnsTheEndCodeAndBlocksItsOwner) {
     EXPECT_EQ(TakeLog(), Log{"digits:killfocus"});
     EXPECT_FALSE(modal.HasWindow());
     EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{kKitTemplateId});
+}
+
+// A box belongs to the window in front of the one that asks: never to a window that waits
+// for a modal dialog of its own, which the box would free again as it closes.
+TEST_F(DialogKitTest, AMessageBoxGoesOverTheModalDialogItsAskerWaitsFor) {
+    CWinApp app;
+    app.m_pMainWnd = &dlg;
+    KitDialog modal(&dlg);
+    KitDialog inner(&modal);
+    platform.WhenModal(kKitTemplateId, [&](CDialog& running) {
+        if (&running == &modal) {
+            dlg.MessageBox("From the waiting owner.", MessageIcon::Exclamation);
+            inner.DoModal();  // a modal dialog of the modal one: the script runs again
+            modal.EndDialog(IDOK);
+        } else {
+            AfxMessageBox("From the program.", MessageIcon::Stop);
+            inner.EndDialog(IDOK);
+        }
+    });
+    dlg.MessageBox("Before.", MessageIcon::Information);
+    modal.DoModal();
+    dlg.MessageBox("After.", MessageIcon::Information);
+
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    const std::pair<std::string, const CDialog*> expected[] = {{"Before.", &dlg},
+                                                               {"From the waiting owner.", &modal},
+                                                               {"From the program.", &inner},
+                                                               {"After.", &dlg}};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].text, expected[i].first);
+        EXPECT_EQ(boxes[i].owner, expected[i].second) << boxes[i].text;
+    }
+    // No window, no owner.
+    EXPECT_EQ(MessageBoxOwner(&inner), nullptr);
+    EXPECT_EQ(MessageBoxOwner(nullptr), nullptr);
 }
 
 TEST(TestPlatformTest, UnexpectedModalDialogOrMessageBoxFailsTheTestWithItsText) {

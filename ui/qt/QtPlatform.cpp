@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <exception>
-#include <thread>
 
 #include "ui/Dialog.h"
 #include "ui/qt/QtDialogView.h"
@@ -38,14 +37,9 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The window of the dialog that owns a new one: its parent, else the main window, as the
-// kit itself decides ownership.
-QWidget* OwnerWindow(const CDialog& dialog) {
-    CDialog* owner = dialog.GetParent() != nullptr ? dialog.GetParent() : AfxGetMainWnd();
-    if (owner == nullptr || owner == &dialog || !owner->HasWindow()) {
-        return nullptr;
-    }
-    auto* view = dynamic_cast<QtDialogView*>(owner->View());
+// The window of a kit dialog; null for none.
+QWidget* WindowOf(const CDialog* dialog) {
+    auto* view = dialog != nullptr ? dynamic_cast<QtDialogView*>(dialog->View()) : nullptr;
     return view != nullptr ? view->Window() : nullptr;
 }
 
@@ -72,9 +66,9 @@ std::string QtPlatform::ProgramName() const {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
-void QtPlatform::ShowMessageBox(const std::string& caption, const std::string& text,
-                                MessageIcon icon) {
-    const QPointer<QWidget> owner = ActiveOwner();
+void QtPlatform::ShowMessageBox(CDialog* ownerDialog, const std::string& caption,
+                                const std::string& text, MessageIcon icon) {
+    const QPointer<QWidget> owner = WindowOf(ownerDialog);
     {
         QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption),
                         QString::fromStdString(text), QMessageBox::Ok, owner);
@@ -85,7 +79,7 @@ void QtPlatform::ShowMessageBox(const std::string& caption, const std::string& t
 }
 
 std::unique_ptr<DialogView> QtPlatform::CreateView(CDialog& dialog) {
-    return std::make_unique<QtDialogView>(dialog, OwnerWindow(dialog));
+    return std::make_unique<QtDialogView>(dialog, WindowOf(dialog.Owner()));
 }
 
 void QtPlatform::RunModalLoop(CDialog& dialog) {
@@ -111,8 +105,8 @@ void QtPlatform::RunModalLoop(CDialog& dialog) {
 bool QtPlatform::RunWithProgress(const std::string& text, std::int64_t total,
                                  const std::function<void(ProgressControl&)>& work) {
     const QPointer<QWidget> owner = ActiveOwner();
-    ProgressControl control(total);
     std::exception_ptr failure;
+    bool cancelled = false;
     {
         const QString label = QString::fromStdString(text);
         QProgressDialog dialog(owner);
@@ -135,63 +129,45 @@ bool QtPlatform::RunWithProgress(const std::string& text, std::int64_t total,
         dialog.setValue(0);
         dialog.setWindowModality(Qt::ApplicationModal);
 
+        // Only the work runs on the thread; every window stays with this one. The work is
+        // joined before anything it uses goes, whichever way this block is left.
+        BackgroundWork worker(total, work);
         QEventLoop loop;
-        std::atomic<bool> workEnded{false};
         QTimer poll;
         poll.setInterval(kProgressPollMilliseconds);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (workEnded) {
+            if (worker.Ended()) {
                 loop.quit();
             } else {
-                dialog.setValue(control.Percent());
+                dialog.setValue(worker.Progress().Percent());
             }
         });
         // Cancel, Escape and the close box; and whatever else closes the window.
         const auto cancelWork = [&] {
-            control.cancel = true;
+            worker.Cancel();
             loop.quit();
         };
         QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancelWork);
         QObject::connect(&dialog, &QDialog::rejected, &loop, cancelWork);
-
-        // Only the work runs on the thread; every window stays with this one. The thread is
-        // joined before anything it uses goes, whichever way this block is left.
-        std::thread worker([&] {
-            try {
-                work(control);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            workEnded = true;
-        });
-        struct Join {
-            std::thread& thread;
-            ProgressControl& control;
-            ~Join() {
-                if (thread.joinable()) {
-                    control.cancel = true;
-                    thread.join();
-                }
-            }
-        } join{worker, control};
 
         dialog.show();
         dialog.activateWindow();  // the keyboard goes to Cancel, also with no window manager
         poll.start();
         // Returns at once, with the work unfinished, when the application is quitting.
         loop.exec();
-        if (!workEnded) {
-            control.cancel = true;
+        if (!worker.Ended()) {
+            worker.Cancel();
         }
         poll.stop();
         dialog.hide();
-        worker.join();
+        failure = worker.Join();
+        cancelled = worker.IsCancelled();
     }
     GiveKeyboardBack(owner);
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return !control.cancel;
+    return !cancelled;
 }
 
 bool QtPlatform::OpenUrl(const std::string& url) {

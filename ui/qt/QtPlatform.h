@@ -9,7 +9,7 @@ namespace qt {
 class QtPlatform : public Platform {
   public:
     std::string ProgramName() const override;
-    void ShowMessageBox(const std::string& caption, const std::string& text,
+    void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
     void RunModalLoop(CDialog& dialog) override;

@@ -2,12 +2,12 @@
 // own while this thread keeps every window drawing and reads the work's count.
 #include "ui/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
-#include <atomic>
 #include <exception>
-#include <thread>
 #include <vector>
 
+#include "ui/BackgroundWork.h"
 #include "ui/win32/NativeTemplate.h"
+#include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32Platform.h"
 
@@ -49,21 +49,21 @@ NativeDialog ProgressDialog(const std::string& caption, const std::string& text)
 }
 
 INT_PTR CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<ProgressControl*>(GetWindowLongPtrW(window, DWLP_USER));
+    auto* worker = reinterpret_cast<BackgroundWork*>(GetWindowLongPtrW(window, DWLP_USER));
     switch (message) {
         case WM_INITDIALOG:
             SetWindowLongPtrW(window, DWLP_USER, lParam);
             SendDlgItemMessageW(window, kBarId, PBM_SETRANGE32, 0, 100);
             return 1;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDCANCEL && control != nullptr) {
-                control->cancel = true;
+            if (LOWORD(wParam) == IDCANCEL && worker != nullptr) {
+                worker->Cancel();
                 EnableWindow(GetDlgItem(window, IDCANCEL), 0);
             }
             return 1;
         case WM_CLOSE:
-            if (control != nullptr) {
-                control->cancel = true;
+            if (worker != nullptr) {
+                worker->Cancel();
             }
             return 1;
         default:
@@ -97,34 +97,27 @@ std::vector<HWND> ThreadWindows(HWND except) {
 
 bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
                                     const std::function<void(ProgressControl&)>& work) {
-    ProgressControl control(total);
     HWND owner = GetActiveWindow();
+    // Only the work runs on the thread; every window stays with this one.
+    BackgroundWork worker(total, work);
     const std::vector<DWORD> bytes = BuildNativeTemplate(ProgressDialog(ProgramName(), text));
-    HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                             reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
-                                             ProgressProc, reinterpret_cast<LPARAM>(&control));
-    const std::vector<HWND> disabled = ThreadWindows(window);
+    // Without its window (the system refused to make it) the work still runs to its end,
+    // with every window of the program waiting for it, only without a bar and Cancel.
+    OwnedWindow window(CreateDialogIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
+        ProgressProc, reinterpret_cast<LPARAM>(&worker)));
+    const std::vector<HWND> disabled = ThreadWindows(window.get());
     for (HWND other : disabled) {
         EnableWindow(other, 0);
     }
-    if (window != nullptr) {
-        ShowWindow(window, SW_SHOW);
-        SetForegroundWindow(window);
+    if (window) {
+        ShowWindow(window.get(), SW_SHOW);
+        SetForegroundWindow(window.get());
     }
 
-    std::atomic<bool> done{false};
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work(control);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-    });
     bool quit = false;
     int quitCode = 0;
-    while (!done) {
+    while (!worker.Ended()) {
         MsgWaitForMultipleObjects(0, nullptr, 0, kPollMilliseconds, QS_ALLINPUT);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
@@ -132,26 +125,24 @@ bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
                 // The session is ending: the work stops, and the quit passes on.
                 quit = true;
                 quitCode = static_cast<int>(message.wParam);
-                control.cancel = true;
+                worker.Cancel();
                 continue;
             }
-            if (window == nullptr || IsDialogMessageW(window, &message) == 0) {
+            if (!window || IsDialogMessageW(window.get(), &message) == 0) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
         }
-        if (window != nullptr) {
-            SendDlgItemMessageW(window, kBarId, PBM_SETPOS, static_cast<WPARAM>(control.Percent()),
-                                0);
+        if (window) {
+            SendDlgItemMessageW(window.get(), kBarId, PBM_SETPOS,
+                                static_cast<WPARAM>(worker.Progress().Percent()), 0);
         }
     }
-    worker.join();
+    const std::exception_ptr failure = worker.Join();
     for (HWND other : disabled) {
         EnableWindow(other, 1);
     }
-    if (window != nullptr) {
-        DestroyWindow(window);
-    }
+    window.reset();
     if (owner != nullptr && IsWindow(owner) != 0) {
         SetActiveWindow(owner);
     }
@@ -161,7 +152,7 @@ bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return !control.cancel;
+    return !worker.IsCancelled();
 }
 
 }  // namespace win32

@@ -29,43 +29,10 @@ UINT IconStyle(MessageIcon icon) {
     return 0;
 }
 
-// The window of the dialog that owns a new one: its parent, else the main window, as the
-// kit itself decides ownership.
-HWND OwnerWindow(const CDialog& dialog) {
-    CDialog* owner = dialog.GetParent() != nullptr ? dialog.GetParent() : AfxGetMainWnd();
-    if (owner == nullptr || owner == &dialog || !owner->HasWindow()) {
-        return nullptr;
-    }
-    auto* view = dynamic_cast<Win32DialogView*>(owner->View());
+// The window of a kit dialog; null for none.
+HWND WindowOf(const CDialog* dialog) {
+    auto* view = dialog != nullptr ? dynamic_cast<Win32DialogView*>(dialog->View()) : nullptr;
     return view != nullptr ? view->Window() : nullptr;
-}
-
-// The window in front: the active one or, while that waits for a modal window of its own
-// (disabled meanwhile), the enabled window it owns. The active window can be one that waits:
-// a modal window's activation first tells the window it takes over from, whose handlers may
-// show a box before the modal window is the active one.
-HWND WindowInFront() {
-    HWND window = GetActiveWindow();
-    while (window != nullptr && IsWindowEnabled(window) == 0) {
-        struct Search {
-            HWND owner;
-            HWND found;
-        } search{window, nullptr};
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND candidate, LPARAM data) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(data);
-                if (GetWindow(candidate, GW_OWNER) == s.owner && IsWindowVisible(candidate) != 0 &&
-                    IsWindowEnabled(candidate) != 0) {
-                    s.found = candidate;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        window = search.found;
-    }
-    return window;
 }
 
 std::filesystem::path ProgramPath() {
@@ -95,17 +62,15 @@ std::string Win32Platform::ProgramName() const {
     return name.empty() ? "Morvane" : name;
 }
 
-void Win32Platform::ShowMessageBox(const std::string& caption, const std::string& text,
-                                   MessageIcon icon) {
-    // The box belongs to the window in front, which waits for it. Never to a window that
-    // waits for a modal window of its own: a message box enables its owner again as it
-    // closes, which would free that window while the modal one is still open.
-    MessageBoxW(WindowInFront(), Widen(text).c_str(), Widen(caption).c_str(),
+void Win32Platform::ShowMessageBox(CDialog* owner, const std::string& caption,
+                                   const std::string& text, MessageIcon icon) {
+    // The owner waits for the box, disabled, and is enabled again as it closes.
+    MessageBoxW(WindowOf(owner), Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | IconStyle(icon));
 }
 
 std::unique_ptr<DialogView> Win32Platform::CreateView(CDialog& dialog) {
-    return std::make_unique<Win32DialogView>(dialog, OwnerWindow(dialog));
+    return std::make_unique<Win32DialogView>(dialog, WindowOf(dialog.Owner()));
 }
 
 void Win32Platform::RunModalLoop(CDialog& dialog) {

@@ -8,7 +8,7 @@ namespace win32 {
 class Win32Platform : public Platform {
   public:
     std::string ProgramName() const override;
-    void ShowMessageBox(const std::string& caption, const std::string& text,
+    void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
     // Runs the messages of every window until the dialog's run ends. Its owner is disabled
