@@ -1,6 +1,8 @@
 #include "ui/Control.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 Control::Control(const ControlTemplate& t)
     : tmpl(&t), id(t.id), kind(t.kind), style(t.style), text(t.text) {}
@@ -33,12 +35,42 @@ std::string Control::TakenFromTyped(std::string_view typed) const {
     return taken;
 }
 
+void UnknownControlKind(ControlKind kind) {
+    std::fprintf(stderr, "Morvane: a window holds a control of unknown kind %d\n",
+                 static_cast<int>(kind));
+    std::abort();
+}
+
 int Control::VisibleRows() const {
     // The border takes a pixel at the top and bottom; at the template font a row is
     // 13 pixels and a dialog unit 13/8 of one. The view makes the list exactly this many
     // rows high, so no row is ever cut in half.
     const int heightPx = tmpl->h * 13 / 8 - 2;
     return std::max(1, heightPx / 13);
+}
+
+std::vector<int> Control::TabStopPositions() const {
+    constexpr int kDefaultInterval = 32;
+    std::vector<int> positions;
+    int interval = kDefaultInterval;
+    int last = 0;
+    if (tabStops.size() == 1) {
+        interval = tabStops.front();
+    } else {
+        for (const int stop : tabStops) {
+            if (stop > last) {  // a stop at or before the one before it is never reached
+                positions.push_back(stop);
+                last = stop;
+            }
+        }
+    }
+    if (interval <= 0) {
+        interval = kDefaultInterval;
+    }
+    for (int stop = last + interval; stop < tmpl->w + interval; stop += interval) {
+        positions.push_back(stop);
+    }
+    return positions;
 }
 
 int Control::RowCount() const {

@@ -67,4 +67,9 @@ struct Control {
     // Rows a list box shows at once, from its height in dialog units and one row per
     // line of the dialog font (a row is as high as 8 dialog units).
     int VisibleRows() const;
+    // Where a list box row's TABs stop, in horizontal dialog units from the start of its
+    // text, across the list's whole width: every 32 units when the program set no stop,
+    // every that many when it set one, at each when it set more and then on every 32 units
+    // past the last. Every view draws a row's TABs at exactly these.
+    std::vector<int> TabStopPositions() const;
 };

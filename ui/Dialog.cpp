@@ -4,6 +4,7 @@
 #include "ui/Dialog.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "ui/WinApp.h"
@@ -115,7 +116,19 @@ bool CDialog::CreateWindowFromTemplate() {
     if (m_pOwner != nullptr) {
         m_pOwner->m_ownedPopups.push_back(this);
     }
-    m_view = GetPlatform().CreateView(*this);
+    try {
+        m_view = GetPlatform().CreateView(*this);
+    } catch (const std::exception& error) {
+        // No window: Create answers FALSE and DoModal -1, after the user has heard why.
+        CDialog* owner = m_pOwner;
+        DestroyWindowOnly();
+        m_modalEnded = true;
+        ShowMessageBoxOver(owner,
+                           "Error: the window \"" + m_template.caption +
+                               "\" could not be opened: " + error.what() + ".",
+                           MessageIcon::Stop);
+        return false;
+    }
 
     if (OnInitDialog()) {
         // TRUE asks for the first focus: the first enabled control that takes it, an edit

@@ -43,7 +43,9 @@ class Platform {
     // which waits until the user closes it.
     virtual void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                                 MessageIcon icon) = 0;
-    // Makes the window of a dialog whose controls now exist; may return null (no view).
+    // Makes the window of a dialog whose controls now exist; may return null (no view). When
+    // the window system refuses the window, throws an exception that says why: the dialog
+    // then gets no window, and says so to the user.
     virtual std::unique_ptr<DialogView> CreateView(CDialog& dialog) = 0;
     // Runs until dialog.IsModalEnded().
     virtual void RunModalLoop(CDialog& dialog) = 0;

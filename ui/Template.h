@@ -21,6 +21,11 @@ enum class ControlKind {
     Histogram,
 };
 
+// A view met a kind of control it has no adapter for: a programming error, never a user's.
+// Says which kind on the standard error and ends the program, in every view alike, rather
+// than showing something else in its place.
+[[noreturn]] void UnknownControlKind(ControlKind kind);
+
 // Style flags; only those the program's windows use.
 enum Style : std::uint32_t {
     kNoStyle = 0,

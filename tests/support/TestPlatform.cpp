@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -39,6 +40,13 @@ void TestPlatform::ShowMessageBox(CDialog* owner, const std::string& caption,
     if (onMessageBox) {
         onMessageBox(m_boxes.back());
     }
+}
+
+std::unique_ptr<DialogView> TestPlatform::CreateView(CDialog&) {
+    if (refuseWindows) {
+        throw std::runtime_error(*refuseWindows);
+    }
+    return nullptr;
 }
 
 void TestPlatform::RunModalLoop(CDialog& dialog) {

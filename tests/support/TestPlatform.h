@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ class TestPlatform : public Platform {
     std::string DataDirectory() const override { return dataDirectory; }
     void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
-    std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }
+    // No view; while `refuseWindows` holds a reason, a window is refused as a window system
+    // refuses one, with that reason.
+    std::unique_ptr<DialogView> CreateView(CDialog&) override;
     void RunModalLoop(CDialog& dialog) override;
     bool OpenUrl(const std::string& url) override;
     std::int64_t CalendarTimeSeconds() const override { return now; }
@@ -99,6 +102,8 @@ class TestPlatform : public Platform {
     std::int64_t now = 1'000'000'000;
     std::string programDirectory;
     std::string dataDirectory;
+
+    std::optional<std::string> refuseWindows;
 
   private:
     std::vector<Box> m_boxes;

@@ -611,6 +611,28 @@ TEST_F(DialogKitTest, AMessageBoxGoesOverTheModalDialogItsAskerWaitsFor) {
     EXPECT_EQ(MessageBoxOwner(nullptr), nullptr);
 }
 
+TEST_F(DialogKitTest, AWindowTheSystemRefusesIsReportedAndNotUsed) {
+    platform.refuseWindows = "no handles left";
+    KitDialog modeless(&dlg);
+    EXPECT_FALSE(modeless.Create());
+    EXPECT_FALSE(modeless.HasWindow());
+    KitDialog modal(&dlg);
+    EXPECT_EQ(modal.DoModal(), -1);
+    EXPECT_FALSE(modal.HasWindow());
+    EXPECT_TRUE(platform.TakeModalRuns().empty());
+    EXPECT_TRUE(dlg.AcceptsInput());  // the owner waits for nothing
+
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.text, "Error: the window \"Kit\" could not be opened: no handles left.");
+        EXPECT_EQ(box.icon, MessageIcon::Stop);
+        EXPECT_EQ(box.owner, &dlg);
+    }
+    platform.refuseWindows.reset();
+    EXPECT_TRUE(modeless.Create());  // the next try, with a window system that agrees
+}
+
 TEST(TestPlatformTest, UnexpectedModalDialogOrMessageBoxFailsTheTestWithItsText) {
     EXPECT_NONFATAL_FAILURE(
         {

@@ -1,7 +1,5 @@
 #include "ui/qt/ControlAdapter.h"
 
-#include <cstdlib>
-
 namespace qt {
 
 const ControlAdapter& AdapterFor(ControlKind kind) {
@@ -30,7 +28,7 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
             return HistogramAdapter();
     }
     // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
-    std::abort();
+    UnknownControlKind(kind);
 }
 
 }  // namespace qt

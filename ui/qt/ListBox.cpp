@@ -57,9 +57,8 @@ void ListBoxModel::Detach() {
 
 // ---- TabStopDelegate ----
 
-void TabStopDelegate::SetTabStops(const QList<qreal>& stops, qreal interval) {
+void TabStopDelegate::SetTabStops(const QList<qreal>& stops) {
     m_stops = stops;
-    m_interval = interval;
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -76,9 +75,6 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
     layout.setWrapMode(QTextOption::NoWrap);
     layout.setTabArray(m_stops);
-    if (m_interval > 0) {
-        layout.setTabStopDistance(m_interval);
-    }
     const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (item.state & QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive;

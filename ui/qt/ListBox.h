@@ -38,14 +38,13 @@ class TabStopDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // Stops in pixels from the left of the text; TABs beyond the last go on at `interval`.
-    void SetTabStops(const QList<qreal>& stops, qreal interval);
+    // Stops in pixels from the left of the text: the kit's, across the list's width.
+    void SetTabStops(const QList<qreal>& stops);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
   private:
     QList<qreal> m_stops;
-    qreal m_interval = 0;
 };
 
 // A list box: one column, rows of one fixed height, no headers, no grid.
@@ -58,13 +57,10 @@ class ListBoxView : public QTableView {
 
     // The kit has changed the list since it was last shown: it catches up once, from the
     // event loop, however many changes come before that.
-    bool IsRefreshPending() const { return m_refreshPending; }
-    void SetRefreshPending(bool pending) { m_refreshPending = pending; }
 
   private:
     ListBoxModel* m_model;
     TabStopDelegate* m_delegate;
-    bool m_refreshPending = false;
 };
 
 }  // namespace qt

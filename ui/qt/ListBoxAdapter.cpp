@@ -16,25 +16,18 @@ namespace {
 
 void Refresh(QtDialogView& view, int index) {
     auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
-    if (!list->IsRefreshPending() || !view.Dialog().HasWindow()) {
+    if (!view.Contract().TakeCatchUp(index) || !view.Dialog().HasWindow()) {
         return;
     }
-    list->SetRefreshPending(false);
     QtDialogView::Updating updating(view);
     const Control& c = view.Dialog().ControlAt(index);
     const DialogUnits& units = view.Units();
 
-    // No stops: one every 32 units; one stop: a stop every that many units; more: each.
     QList<qreal> stops;
-    qreal interval = units.X(32);
-    if (c.tabStops.size() == 1) {
-        interval = units.X(c.tabStops.front());
-    } else {
-        for (int stop : c.tabStops) {
-            stops.append(units.X(stop));
-        }
+    for (const int stop : c.TabStopPositions()) {
+        stops.append(units.X(stop));
     }
-    list->Delegate()->SetTabStops(stops, interval);
+    list->Delegate()->SetTabStops(stops);
 
     ListBoxModel* model = list->Model();
     model->Refresh();
@@ -110,11 +103,9 @@ class ListBox : public ControlAdapter {
     void Show(QtDialogView& view, int index, bool) const override {
         // A handler filling a list calls the kit once per row, and each call reports a
         // change: the list catches up once, when control returns to the event loop.
-        auto* list = static_cast<ListBoxView*>(view.ControlWidget(index));
-        if (list->IsRefreshPending()) {
+        if (!view.Contract().AskCatchUp(index)) {
             return;
         }
-        list->SetRefreshPending(true);
         QMetaObject::invokeMethod(
             &view, [&view, index] { Refresh(view, index); }, Qt::QueuedConnection);
     }

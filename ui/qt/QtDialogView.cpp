@@ -34,7 +34,8 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& t, bool owned) {
 QtDialogView::QtDialogView(CDialog& dialog, QWidget* owner)
     : m_dialog(dialog),
       m_window(new DialogWindow(this, owner, WindowFlagsFor(dialog.Template(), owner != nullptr))),
-      m_units(DialogFont(dialog.Template())) {
+      m_units(DialogFont(dialog.Template())),
+      m_contract(dialog.Controls().size()) {
     const DialogTemplate& t = dialog.Template();
     Updating updating(*this);
     m_window->setObjectName(QString::number(t.id));
@@ -58,7 +59,7 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* owner)
 QtDialogView::~QtDialogView() {
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
-    ++m_updating;  // hiding the window moves Qt's focus; none of it is the user's
+    const Updating updating(*this);  // hiding the window moves Qt's focus; none is the user's
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
     }
@@ -128,7 +129,7 @@ void QtDialogView::ControlChanged(int index) {
         return;
     }
     Updating updating(*this);
-    SyncControl(index, index == m_forwarding);
+    SyncControl(index, m_contract.IsFromUserInput(index));
 }
 
 void QtDialogView::SyncControl(int index, bool fromUserInput) {

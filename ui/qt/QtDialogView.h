@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Platform.h"
+#include "ui/ViewContract.h"
 #include "ui/qt/DialogUnits.h"
 
 class CDialog;
@@ -94,7 +95,8 @@ class QtDialogView : public QObject, public DialogView {
     // window went meanwhile.
     UINT ShowPopupMenu(const CMenu& menu);
     bool IsPassiveWidget(const QWidget* widget) const;
-    bool IsUpdatingFromKit() const { return m_updating > 0; }
+    bool IsUpdatingFromKit() const { return m_contract.IsUpdatingFromKit(); }
+    ViewContract& Contract() { return m_contract; }
 
   protected:
     // Watches the application's input for this window's Ctrl+C and context-menu requests,
@@ -125,8 +127,7 @@ class QtDialogView : public QObject, public DialogView {
     QHash<const QWidget*, int> m_indexOfWidget;
     QHash<UINT, QTimer*> m_timers;  // the window's running timers, children of this view
     QEventLoop* m_modalLoop = nullptr;
-    int m_updating = 0;     // > 0 while kit state is copied into the widgets
-    int m_forwarding = -1;  // the control whose user input is being handed to the kit
+    ViewContract m_contract;
     bool m_placed = false;
     // Where the context menu the user asked for goes, while the kit handles the request.
     std::optional<QPoint> m_popupAt;
@@ -135,15 +136,9 @@ class QtDialogView : public QObject, public DialogView {
 // Marks the kit-to-widget copying, so that nothing Qt reports meanwhile is taken for the
 // user's input. An adapter that shows the kit's state later than its Show call (a list
 // catching up from the event loop) opens one itself.
-class QtDialogView::Updating {
+class QtDialogView::Updating : public ViewContract::Updating {
   public:
-    explicit Updating(QtDialogView& view) : m_view(view) { ++m_view.m_updating; }
-    ~Updating() { --m_view.m_updating; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
-
-  private:
-    QtDialogView& m_view;
+    explicit Updating(QtDialogView& view) : ViewContract::Updating(view.m_contract) {}
 };
 
 }  // namespace qt

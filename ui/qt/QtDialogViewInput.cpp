@@ -21,17 +21,9 @@
 namespace qt {
 
 void QtDialogView::Forward(int index, const std::function<void()>& action) {
-    if (m_updating > 0) {
-        return;  // the kit's own writes never come back as the user's input
+    if (!m_contract.Forward(index, action)) {
+        return;
     }
-    QPointer<QtDialogView> self(this);
-    const int outer = m_forwarding;
-    m_forwarding = index;
-    action();
-    if (self == nullptr) {
-        return;  // the action closed the window
-    }
-    m_forwarding = outer;
     // Qt has already shown the user's change; where the kit refused it or made another,
     // the widget shows the kit's state again.
     if (index >= 0 && m_dialog.HasWindow()) {
@@ -41,7 +33,7 @@ void QtDialogView::Forward(int index, const std::function<void()>& action) {
 }
 
 void QtDialogView::OnQtFocusChanged(QWidget* now) {
-    if (now == nullptr || m_updating > 0 || now->window() != m_window) {
+    if (now == nullptr || IsUpdatingFromKit() || now->window() != m_window) {
         return;
     }
     const int index = IndexOfWidget(now);
@@ -49,9 +41,9 @@ void QtDialogView::OnQtFocusChanged(QWidget* now) {
         return;
     }
     const int id = m_dialog.Controls()[index].id;
-    QPointer<QtDialogView> self(this);
+    const ViewContract::LiveToken self = m_contract.Token();
     Forward(-1, [&] { m_dialog.MoveFocus(id); });
-    if (self == nullptr) {
+    if (!self.IsLive()) {
         return;
     }
     // Where the kit keeps its focus (a control that takes none), Qt's focus goes back.
@@ -88,7 +80,7 @@ bool QtDialogView::PressKey(NavigationKey key) {
 }
 
 void QtDialogView::ActivationChanged() {
-    if (m_updating > 0) {
+    if (IsUpdatingFromKit()) {
         // Hiding or showing a window while the view copies the kit's state can move the
         // activation at once; the kit hears of it when the copying is done.
         QMetaObject::invokeMethod(this, &QtDialogView::ActivationChanged, Qt::QueuedConnection);
@@ -157,7 +149,7 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != m_window || m_updating > 0) {
+    if (target->window() != m_window || IsUpdatingFromKit()) {
         return false;
     }
     if (type == QEvent::KeyPress) {
@@ -209,10 +201,10 @@ bool QtDialogView::OnContextMenuRequest(QWidget* target, const QPoint& globalPos
         return false;
     }
     const int id = m_dialog.ControlAt(index).id;
-    QPointer<QtDialogView> self(this);
+    const ViewContract::LiveToken self = m_contract.Token();
     m_popupAt = globalPos;
     Forward(-1, [&] { m_dialog.OpenContextMenu(id); });
-    if (self != nullptr) {
+    if (self.IsLive()) {
         m_popupAt.reset();
     }
     return true;
@@ -225,22 +217,22 @@ UINT QtDialogView::ShowPopupMenu(const CMenu& menu) {
     } else if (const QWidget* focused = ControlWidget(KitFocusIndex())) {
         at = KeyboardMenuPoint(*focused);
     }
-    QPointer<QtDialogView> self(this);
+    const ViewContract::LiveToken self = m_contract.Token();
     const std::optional<UINT> command = RunMenu(m_window, menu, at);
-    return self != nullptr && command ? *command : 0;
+    return self.IsLive() && command ? *command : 0;
 }
 
 void QtDialogView::ShowSystemMenu(const QPoint& globalPos) {
-    if (m_updating > 0 || !m_dialog.AcceptsInput()) {
+    if (IsUpdatingFromKit() || !m_dialog.AcceptsInput()) {
         return;
     }
     CMenu* systemMenu = m_dialog.GetSystemMenu(FALSE);
     if (systemMenu == nullptr) {
         return;
     }
-    QPointer<QtDialogView> self(this);
+    const ViewContract::LiveToken self = m_contract.Token();
     const std::optional<UINT> command = RunMenu(m_window, *systemMenu, globalPos);
-    if (self != nullptr && command) {
+    if (self.IsLive() && command) {
         Forward(-1, [&] { m_dialog.ChooseSystemCommand(*command); });
     }
 }

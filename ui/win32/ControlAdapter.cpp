@@ -33,7 +33,8 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
         case ControlKind::Histogram:
             return HistogramAdapter();
     }
-    return StaticAdapter();
+    // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
+    UnknownControlKind(kind);
 }
 
 std::string WindowTextOf(HWND window) {

@@ -16,13 +16,10 @@ int TopRowOf(HWND list) {
     return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
 }
 
-// No stops: one every 32 units; one stop: a stop every that many units; more: each.
+// The kit's stops, in this window's pixels.
 std::vector<INT> TabStopPixels(const Win32DialogView& view, const Control& c) {
-    if (c.tabStops.empty()) {
-        return {view.PixelsX(32)};
-    }
     std::vector<INT> stops;
-    for (int stop : c.tabStops) {
+    for (const int stop : c.TabStopPositions()) {
         stops.push_back(view.PixelsX(stop));
     }
     return stops;

@@ -48,7 +48,9 @@ using OwnedMenu = Owned<HMENU, &::DestroyMenu>;
 // selected again after.
 class SelectedObject {
   public:
-    SelectedObject(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(SelectObject(dc, object)) {}
+    // Nothing is selected when there is no object (a font the system could not give).
+    SelectedObject(HDC dc, HGDIOBJ object)
+        : m_dc(dc), m_old(object != nullptr ? SelectObject(dc, object) : nullptr) {}
     ~SelectedObject() {
         if (m_old != nullptr && m_old != HGDI_ERROR) {
             SelectObject(m_dc, m_old);

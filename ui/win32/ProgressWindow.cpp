@@ -93,54 +93,78 @@ std::vector<HWND> ThreadWindows(HWND except) {
     return windows;
 }
 
+// The program's other windows wait while this lives, and are usable again after, however the
+// work ends.
+class WaitingWindows {
+  public:
+    explicit WaitingWindows(HWND except) : m_windows(ThreadWindows(except)) {
+        for (HWND window : m_windows) {
+            EnableWindow(window, 0);
+        }
+    }
+    ~WaitingWindows() {
+        for (HWND window : m_windows) {
+            EnableWindow(window, 1);
+        }
+    }
+    WaitingWindows(const WaitingWindows&) = delete;
+    WaitingWindows& operator=(const WaitingWindows&) = delete;
+
+  private:
+    std::vector<HWND> m_windows;
+};
+
 }  // namespace
 
 bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
                                     const std::function<void(ProgressControl&)>& work) {
     HWND owner = GetActiveWindow();
-    // Only the work runs on the thread; every window stays with this one.
-    BackgroundWork worker(total, work);
     const std::vector<DWORD> bytes = BuildNativeTemplate(ProgressDialog(ProgramName(), text));
     // Without its window (the system refused to make it) the work still runs to its end,
     // with every window of the program waiting for it, only without a bar and Cancel.
-    OwnedWindow window(CreateDialogIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
-        ProgressProc, reinterpret_cast<LPARAM>(&worker)));
-    const std::vector<HWND> disabled = ThreadWindows(window.get());
-    for (HWND other : disabled) {
-        EnableWindow(other, 0);
-    }
-    if (window) {
-        ShowWindow(window.get(), SW_SHOW);
-        SetForegroundWindow(window.get());
-    }
-
+    OwnedWindow window(CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                                  reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                                  owner, ProgressProc, 0));
+    std::exception_ptr failure;
+    bool cancelled = false;
     bool quit = false;
     int quitCode = 0;
-    while (!worker.Ended()) {
-        MsgWaitForMultipleObjects(0, nullptr, 0, kPollMilliseconds, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-            if (message.message == WM_QUIT) {
-                // The session is ending: the work stops, and the quit passes on.
-                quit = true;
-                quitCode = static_cast<int>(message.wParam);
-                worker.Cancel();
-                continue;
-            }
-            if (!window || IsDialogMessageW(window.get(), &message) == 0) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
+    {
+        const WaitingWindows waiting(window.get());
+        // Only the work runs on the thread; every window stays with this one, and waits for
+        // it from before it starts.
+        BackgroundWork worker(total, work);
         if (window) {
-            SendDlgItemMessageW(window.get(), kBarId, PBM_SETPOS,
-                                static_cast<WPARAM>(worker.Progress().Percent()), 0);
+            SetWindowLongPtrW(window.get(), DWLP_USER, reinterpret_cast<LONG_PTR>(&worker));
+            ShowWindow(window.get(), SW_SHOW);
+            SetForegroundWindow(window.get());
         }
-    }
-    const std::exception_ptr failure = worker.Join();
-    for (HWND other : disabled) {
-        EnableWindow(other, 1);
+        while (!worker.Ended()) {
+            MsgWaitForMultipleObjects(0, nullptr, 0, kPollMilliseconds, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+                if (message.message == WM_QUIT) {
+                    // The session is ending: the work stops, and the quit passes on.
+                    quit = true;
+                    quitCode = static_cast<int>(message.wParam);
+                    worker.Cancel();
+                    continue;
+                }
+                if (!window || IsDialogMessageW(window.get(), &message) == 0) {
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+            }
+            if (window) {
+                SendDlgItemMessageW(window.get(), kBarId, PBM_SETPOS,
+                                    static_cast<WPARAM>(worker.Progress().Percent()), 0);
+            }
+        }
+        failure = worker.Join();
+        cancelled = worker.IsCancelled();
+        if (window) {
+            SetWindowLongPtrW(window.get(), DWLP_USER, 0);
+        }
     }
     window.reset();
     if (owner != nullptr && IsWindow(owner) != 0) {
@@ -152,7 +176,7 @@ bool Win32Platform::RunWithProgress(const std::string& text, std::int64_t total,
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return !worker.IsCancelled();
+    return !cancelled;
 }
 
 }  // namespace win32

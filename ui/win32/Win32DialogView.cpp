@@ -4,6 +4,7 @@
 #include "ui/win32/ControlAdapter.h"
 #include "ui/win32/NativeTemplate.h"
 #include "ui/win32/ResourceIcon.h"
+#include "ui/win32/SystemError.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/ViewMessages.h"
 
@@ -46,33 +47,37 @@ NativeDialog NativeDialogOf(const CDialog& dialog) {
 }  // namespace
 
 Win32DialogView::Win32DialogView(CDialog& dialog, HWND owner)
-    : m_dialog(dialog), m_owner(owner), m_items(dialog.Controls().size()) {
+    : m_dialog(dialog),
+      m_owner(owner),
+      m_items(dialog.Controls().size()),
+      m_contract(dialog.Controls().size()) {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_items[i].adapter = &AdapterFor(dialog.Controls()[i].kind);
     }
     const std::vector<DWORD> bytes = BuildNativeTemplate(NativeDialogOf(dialog));
     // WM_INITDIALOG arrives before this returns and sets m_window (InitWindow).
-    CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                               reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner, DialogProc,
-                               reinterpret_cast<LPARAM>(this));
+    if (CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                   reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
+                                   DialogProc, reinterpret_cast<LPARAM>(this)) == nullptr) {
+        throw SystemFailure("the system could not make the window");
+    }
 }
 
 Win32DialogView::~Win32DialogView() {
-    *m_alive = false;
     ReleaseOwner();
-    if (m_window == nullptr) {
+    if (!m_window) {
         return;
     }
     // From here the window hears nothing more from its view: what it reports while it is
     // destroyed (losing the focus and the activation) is not the user's input.
-    RemovePropW(m_window, kViewProperty);
+    RemovePropW(m_window.get(), kViewProperty);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i].window != nullptr) {
             RemoveWindowSubclass(m_items[i].window, ControlProc, i);
             m_names.Clear(m_items[i].window);
         }
     }
-    DestroyWindow(m_window);
+    m_window.reset();
 }
 
 Win32DialogView* Win32DialogView::FromWindow(HWND window) {
@@ -83,7 +88,7 @@ Win32DialogView* Win32DialogView::FromWindow(HWND window) {
 }
 
 void Win32DialogView::InitWindow(HWND window) {
-    m_window = window;
+    m_window.reset(window);
     SetPropW(window, kViewProperty, this);
     // The dialog makes its controls in template order, which is the order of its children.
     HWND child = GetWindow(window, GW_CHILD);
@@ -119,7 +124,7 @@ int Win32DialogView::IndexOfWindow(HWND window) const {
 
 int Win32DialogView::PixelsX(int units) const {
     RECT r{0, 0, units, 0};
-    MapDialogRect(m_window, &r);
+    MapDialogRect(m_window.get(), &r);
     return r.right;
 }
 
@@ -131,7 +136,7 @@ void Win32DialogView::SetAccessibleDescription(int index, const std::string& des
 }
 
 int Win32DialogView::IndexOfControlHolding(HWND window) const {
-    for (; window != nullptr && window != m_window; window = GetParent(window)) {
+    for (; window != nullptr && window != m_window.get(); window = GetParent(window)) {
         const int index = IndexOfWindow(window);
         if (index >= 0) {
             return index;
@@ -175,29 +180,18 @@ POINT Win32DialogView::KeyboardMenuPoint(int index) const {
 }
 
 void Win32DialogView::Forward(int index, const std::function<void()>& action) {
-    if (m_updating > 0) {
+    if (!m_contract.Forward(index, action)) {
         return;
     }
-    const std::shared_ptr<bool> alive = m_alive;
-    const int previous = m_forwarding;
-    m_forwarding = index;
-    action();
-    if (!*alive) {
-        return;  // the action closed the window
-    }
-    m_forwarding = previous;
     if (index >= 0 && m_dialog.HasWindow()) {
         SyncControl(index, true);
     }
 }
 
 void Win32DialogView::ShowLater(int index) {
-    Item& item = m_items[static_cast<std::size_t>(index)];
-    if (item.showPending || m_window == nullptr) {
-        return;
+    if (m_window.get() != nullptr && m_contract.AskCatchUp(index)) {
+        PostMessageW(m_window.get(), kShowLaterMessage, static_cast<WPARAM>(index), 0);
     }
-    item.showPending = true;
-    PostMessageW(m_window, kShowLaterMessage, static_cast<WPARAM>(index), 0);
 }
 
 void Win32DialogView::SyncControl(int index, bool fromUserInput, bool now) {
@@ -211,7 +205,7 @@ void Win32DialogView::SyncControl(int index, bool fromUserInput, bool now) {
         ShowLater(index);
         return;
     }
-    item.showPending = false;
+    m_contract.TakeCatchUp(index);  // shown now: a catch-up still on its way has nothing to do
     Updating updating(*this);
     const Control& c = m_dialog.ControlAt(index);
     if ((IsWindowEnabled(item.window) != 0) != c.enabled) {
@@ -221,16 +215,16 @@ void Win32DialogView::SyncControl(int index, bool fromUserInput, bool now) {
 }
 
 void Win32DialogView::ControlChanged(int index) {
-    SyncControl(index, index == m_forwarding);
+    SyncControl(index, m_contract.IsFromUserInput(index));
 }
 
 void Win32DialogView::FocusChanged(int index) {
-    if (m_window == nullptr || index < 0) {
+    if (m_window.get() == nullptr || index < 0) {
         return;
     }
     // Only an active window takes the keyboard; an inactive one shows its focus control
     // when it is activated again (WM_ACTIVATE).
-    if (GetActiveWindow() != m_window) {
+    if (GetActiveWindow() != m_window.get()) {
         return;
     }
     HWND control = ControlWindow(index);
@@ -241,25 +235,25 @@ void Win32DialogView::FocusChanged(int index) {
 }
 
 void Win32DialogView::TitleChanged() {
-    if (m_window != nullptr) {
-        SetWindowTextW(m_window, Widen(m_dialog.GetWindowText()).c_str());
+    if (m_window) {
+        SetWindowTextW(m_window.get(), Widen(m_dialog.GetWindowText()).c_str());
     }
 }
 
 void Win32DialogView::IconChanged() {
-    if (m_window == nullptr) {
+    if (!m_window) {
         return;
     }
     const HICON big = m_dialog.GetIcon(TRUE);
     const HICON smallIcon = m_dialog.GetIcon(FALSE) != 0 ? m_dialog.GetIcon(FALSE) : big;
-    SendMessageW(m_window, WM_SETICON, ICON_BIG,
+    SendMessageW(m_window.get(), WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(LoadResourceIcon(big, true)));
-    SendMessageW(m_window, WM_SETICON, ICON_SMALL,
+    SendMessageW(m_window.get(), WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(LoadResourceIcon(smallIcon, false)));
 }
 
 void Win32DialogView::Show(bool visible) {
-    if (m_window == nullptr) {
+    if (!m_window) {
         return;
     }
     if (visible) {
@@ -270,47 +264,47 @@ void Win32DialogView::Show(bool visible) {
             EnableWindow(m_owner, 0);
             m_ownerDisabled = true;
         }
-        ShowWindow(m_window, SW_SHOW);
+        ShowWindow(m_window.get(), SW_SHOW);
         Activate();
         // The dialog manager gives a new window's keyboard to its first tab stop; the kit's
         // focus control takes it once that is done.
-        PostMessageW(m_window, kSyncFocusMessage, 0, 0);
+        PostMessageW(m_window.get(), kSyncFocusMessage, 0, 0);
     } else {
-        ShowWindow(m_window, SW_HIDE);
+        ShowWindow(m_window.get(), SW_HIDE);
     }
 }
 
 void Win32DialogView::Activate() {
-    if (m_window != nullptr) {
-        SetForegroundWindow(m_window);
-        SetActiveWindow(m_window);
+    if (m_window) {
+        SetForegroundWindow(m_window.get());
+        SetActiveWindow(m_window.get());
     }
 }
 
 void Win32DialogView::ModalEnded() {
     // The owner is usable again before this window goes, so the activation returns to it.
     ReleaseOwner();
-    if (m_window != nullptr) {
-        PostMessageW(m_window, WM_NULL, 0, 0);  // wakes the modal loop
+    if (m_window) {
+        PostMessageW(m_window.get(), WM_NULL, 0, 0);  // wakes the modal loop
     }
 }
 
 void Win32DialogView::StartSystemMove() {
-    if (m_window != nullptr) {
-        PostMessageW(m_window, WM_SYSCOMMAND, SC_MOVE, 0);
+    if (m_window) {
+        PostMessageW(m_window.get(), WM_SYSCOMMAND, SC_MOVE, 0);
     }
 }
 
 void Win32DialogView::StartTimer(UINT id, UINT milliseconds) {
     // Setting a window's timer again with its id restarts it, as the kit's does.
-    if (m_window != nullptr) {
-        ::SetTimer(m_window, id, milliseconds, nullptr);
+    if (m_window) {
+        ::SetTimer(m_window.get(), id, milliseconds, nullptr);
     }
 }
 
 void Win32DialogView::StopTimer(UINT id) {
-    if (m_window != nullptr) {
-        ::KillTimer(m_window, id);
+    if (m_window) {
+        ::KillTimer(m_window.get(), id);
     }
 }
 
@@ -323,7 +317,7 @@ void Win32DialogView::ReleaseOwner() {
 
 void Win32DialogView::SyncSystemMenu() {
     CMenu* menu = m_dialog.GetSystemMenu(FALSE);
-    HMENU native = GetSystemMenu(m_window, 0);
+    HMENU native = GetSystemMenu(m_window.get(), 0);
     if (menu == nullptr || native == nullptr) {
         return;
     }
@@ -333,12 +327,15 @@ void Win32DialogView::SyncSystemMenu() {
     if (m_systemMenuItems == 0) {
         m_systemMenuItems = CMenu().Items().size();
     }
+    // An entry the system refuses is tried again the next time the window is shown; the
+    // ones after it wait, so the menu keeps the kit's order.
     for (; m_systemMenuItems < items.size(); ++m_systemMenuItems) {
         const CMenu::Item& item = items[m_systemMenuItems];
-        if (item.separator) {
-            AppendMenuW(native, MF_SEPARATOR, 0, nullptr);
-        } else {
-            AppendMenuW(native, MF_STRING, item.id, Widen(item.text).c_str());
+        const BOOL appended =
+            item.separator ? AppendMenuW(native, MF_SEPARATOR, 0, nullptr)
+                           : AppendMenuW(native, MF_STRING, item.id, Widen(item.text).c_str());
+        if (appended == 0) {
+            break;
         }
     }
 }

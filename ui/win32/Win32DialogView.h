@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "ui/Platform.h"
+#include "ui/ViewContract.h"
 #include "ui/win32/AccessibleNames.h"
+#include "ui/win32/OwnedHandles.h"
 
 class CDialog;
 
@@ -48,7 +50,7 @@ class Win32DialogView : public DialogView {
     static bool PreTranslate(MSG& message);
 
     CDialog& Dialog() const { return m_dialog; }
-    HWND Window() const { return m_window; }
+    HWND Window() const { return m_window.get(); }
     HWND ControlWindow(int index) const { return m_items[static_cast<std::size_t>(index)].window; }
     int IndexOfWindow(HWND window) const;
     const ControlAdapter& AdapterAt(int index) const {
@@ -67,7 +69,7 @@ class Win32DialogView : public DialogView {
     // copies the kit's state into the controls; afterwards the control shows the kit's
     // state again, in case the kit refused the input or made another change of it.
     void Forward(int index, const std::function<void()>& action);
-    bool IsUpdatingFromKit() const { return m_updating > 0; }
+    bool IsUpdatingFromKit() const { return m_contract.IsUpdatingFromKit(); }
     // Shows the control again once the current message is handled: for a list that a
     // handler fills row by row.
     void ShowLater(int index);
@@ -89,7 +91,6 @@ class Win32DialogView : public DialogView {
     struct Item {
         const ControlAdapter* adapter = nullptr;
         HWND window = nullptr;
-        bool showPending = false;
     };
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -112,30 +113,21 @@ class Win32DialogView : public DialogView {
 
     CDialog& m_dialog;
     HWND m_owner;
-    HWND m_window = nullptr;
+    OwnedWindow m_window;  // destroyed by the destructor once the view has let go of it
     std::vector<Item> m_items;
     AccessibleNames m_names;
-    // False once the view is gone: an action handed to the kit may close the window.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::size_t m_systemMenuItems = 0;  // the kit's system menu entries already appended
     bool m_ownerDisabled = false;
-    int m_updating = 0;     // > 0 while kit state is copied into the controls
-    int m_forwarding = -1;  // the control whose user input is being handed to the kit
+    ViewContract m_contract;
     // Where the context menu being asked for opens, while the request is with the kit.
     std::optional<POINT> m_menuPoint;
 };
 
 // Marks the kit-to-control copying, so that nothing the controls report meanwhile is taken
 // for the user's input.
-class Win32DialogView::Updating {
+class Win32DialogView::Updating : public ViewContract::Updating {
   public:
-    explicit Updating(Win32DialogView& view) : m_view(view) { ++m_view.m_updating; }
-    ~Updating() { --m_view.m_updating; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
-
-  private:
-    Win32DialogView& m_view;
+    explicit Updating(Win32DialogView& view) : ViewContract::Updating(view.m_contract) {}
 };
 
 }  // namespace win32

@@ -169,7 +169,7 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
             auto* control = reinterpret_cast<HWND>(lParam);
             if (control != nullptr) {
                 const int index = IndexOfWindow(control);
-                if (index >= 0 && m_updating == 0) {
+                if (index >= 0 && !IsUpdatingFromKit()) {
                     m_items[static_cast<std::size_t>(index)].adapter->Command(*this, index, code);
                 }
                 return 1;
@@ -186,10 +186,10 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
             const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
             const int index = IndexOfWindow(header.hwndFrom);
             LRESULT result = 0;
-            if (index >= 0 && m_updating == 0 &&
+            if (index >= 0 && !IsUpdatingFromKit() &&
                 m_items[static_cast<std::size_t>(index)].adapter->Notify(*this, index, header,
                                                                          result)) {
-                SetWindowLongPtrW(m_window, DWLP_MSGRESULT, result);
+                SetWindowLongPtrW(m_window.get(), DWLP_MSGRESULT, result);
                 return 1;
             }
             handled = false;
@@ -258,14 +258,14 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
         }
         case kShowLaterMessage: {
             const auto index = static_cast<std::size_t>(wParam);
-            if (index < m_items.size() && m_items[index].showPending) {
+            if (index < m_items.size() && m_contract.TakeCatchUp(static_cast<int>(index))) {
                 SyncControl(static_cast<int>(index), false, true);
             }
             return 1;
         }
         case kSyncFocusMessage: {
             const int index = m_dialog.IndexOf(m_dialog.FocusId());
-            if (index >= 0 && GetActiveWindow() == m_window) {
+            if (index >= 0 && GetActiveWindow() == m_window.get()) {
                 FocusChanged(index);
             }
             return 1;
@@ -280,7 +280,7 @@ void Win32DialogView::ContextMenuKey() {
     // The control with the focus asks as for a right-click: an edit shows its own menu, any
     // other control passes the request on to this window.
     HWND focus = GetFocus();
-    HWND asking = focus != nullptr && IsChild(m_window, focus) != 0 ? focus : m_window;
+    HWND asking = focus != nullptr && IsChild(m_window.get(), focus) != 0 ? focus : m_window.get();
     SendMessageW(asking, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(asking), -1);
 }
 
@@ -290,23 +290,23 @@ void Win32DialogView::OpenContextMenu(HWND window, LPARAM where) {
     const POINT at{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
     m_menuPoint = at.x == -1 && at.y == -1 ? KeyboardMenuPoint(index) : at;
     const int id = m_dialog.ControlAt(index).id;
-    const std::shared_ptr<bool> alive = m_alive;
+    const ViewContract::LiveToken alive = m_contract.Token();
     Forward(index, [this, id] { m_dialog.OpenContextMenu(id); });
-    if (*alive) {
+    if (alive.IsLive()) {
         m_menuPoint.reset();
     }
 }
 
 void Win32DialogView::ActivationChanged(bool active) {
-    if (m_updating > 0 || active == m_dialog.IsWindowActive()) {
+    if (IsUpdatingFromKit() || active == m_dialog.IsWindowActive()) {
         return;
     }
     if (active) {
         Forward(-1, [this] { m_dialog.WindowActivated(); });
         // The dialog manager gives the keyboard back to the control it had; the kit's focus
         // control takes it once that is done.
-        if (m_window != nullptr) {
-            PostMessageW(m_window, kSyncFocusMessage, 0, 0);
+        if (m_window) {
+            PostMessageW(m_window.get(), kSyncFocusMessage, 0, 0);
         }
     } else {
         Forward(-1, [this] { m_dialog.WindowDeactivated(); });
@@ -321,16 +321,16 @@ LRESULT CALLBACK Win32DialogView::ControlProc(HWND window, UINT message, WPARAM 
 
 LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) {
-    if (message == WM_SETFOCUS && m_updating == 0) {
+    if (message == WM_SETFOCUS && !IsUpdatingFromKit()) {
         // The keyboard moved here (a click, Tab, a mnemonic): the kit's focus follows.
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
         const int id = m_dialog.ControlAt(index).id;
         Forward(-1, [this, id] { m_dialog.MoveFocus(id); });
         return result;
     }
-    const std::shared_ptr<bool> alive = m_alive;
+    const ViewContract::LiveToken alive = m_contract.Token();
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (*alive && m_updating == 0) {
+    if (alive.IsLive() && !IsUpdatingFromKit()) {
         m_items[static_cast<std::size_t>(index)].adapter->AfterMessage(*this, index, message);
     }
     return result;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ui/Dialog.h"
+#include "ui/win32/OwnedHandles.h"
+#include "ui/win32/SystemError.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 #include "ui/win32/Win32Platform.h"
@@ -112,25 +114,30 @@ UINT Win32Platform::TrackPopupMenu(CDialog& dialog, const CMenu& menu) {
     if (view == nullptr || view->Window() == nullptr) {
         return 0;
     }
-    HMENU popup = CreatePopupMenu();
-    if (popup == nullptr) {
-        return 0;
-    }
+    const OwnedMenu popup(CreatePopupMenu());
+    bool made = static_cast<bool>(popup);
     // The kit's flags are the system's: MF_STRING, MF_GRAYED and MF_SEPARATOR.
     for (const CMenu::Item& item : menu.Items()) {
-        if (item.separator) {
-            AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-        } else {
-            AppendMenuW(popup, MF_STRING | (item.enabled ? 0 : MF_GRAYED), item.id,
-                        Widen(item.text).c_str());
+        if (!made) {
+            break;
         }
+        made =
+            (item.separator ? AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr)
+                            : AppendMenuW(popup.get(), MF_STRING | (item.enabled ? 0 : MF_GRAYED),
+                                          item.id, Widen(item.text).c_str())) != 0;
+    }
+    if (!made) {
+        // A menu with entries missing would offer what the program does not mean to offer.
+        ShowMessageBox(&dialog, ProgramName(),
+                       "Error: the menu could not be opened: " + LastErrorText() + ".",
+                       MessageIcon::Stop);
+        return 0;
     }
     const POINT at = view->ContextMenuPoint();
     // A menu of a window in the background would not close when the user clicks elsewhere.
     SetForegroundWindow(view->Window());
-    const BOOL chosen = TrackPopupMenuEx(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y,
+    const BOOL chosen = TrackPopupMenuEx(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y,
                                          view->Window(), nullptr);
-    DestroyMenu(popup);
     return static_cast<UINT>(chosen);
 }
 
@@ -178,11 +185,11 @@ bool Win32Platform::CopyTextToClipboard(const std::string& text) {
     const std::wstring wide = WithCrLf(Widen(text));
     // The clipboard takes data only from an open clipboard with an owner window.
     HWND owner = GetActiveWindow();
-    HWND ownWindow = nullptr;
+    OwnedWindow ownWindow;
     if (owner == nullptr) {
-        ownWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
-        owner = ownWindow;
+        ownWindow.reset(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr));
+        owner = ownWindow.get();
     }
     bool copied = false;
     if (owner != nullptr && OpenClipboardSoon(owner)) {
@@ -199,9 +206,6 @@ bool Win32Platform::CopyTextToClipboard(const std::string& text) {
             GlobalFree(memory);
         }
         CloseClipboard();
-    }
-    if (ownWindow != nullptr) {
-        DestroyWindow(ownWindow);
     }
     return copied;
 }
