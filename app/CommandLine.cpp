@@ -4,11 +4,13 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,7 +35,7 @@ constexpr const char kHelpText[] =
     "      --check-start  open the main window, print its title, its desktop entry and\n"
     "                     the weapons.dat it would read, close it and exit\n"
     "\n"
-    "Qt's own options, such as -platform NAME, are accepted as well.\n"
+    "Qt's own options, such as -platform NAME or -style NAME, are accepted as well.\n"
     "More in the manual page: man Morvane. Contact: " MORVANE_CONTACT_ADDRESS "\n";
 
 constexpr const char kVersionText[] = "Morvane " MORVANE_VERSION "\n";
@@ -77,6 +79,35 @@ int ReportWeaponFile() {
     return kExitFailure;
 }
 
+// The options that QApplication takes out of the command line, as Qt documents them for
+// every platform and for X11; Qt takes each with one dash or two. The list is this
+// program's, so a command line is judged the same way whether a window system starts or not.
+constexpr std::string_view kQtOptionsWithValue[] = {"-platform",        "-platformpluginpath",
+                                                    "-platformtheme",   "-plugin",
+                                                    "-style",           "-stylesheet",
+                                                    "-qwindowgeometry", "-qwindowicon",
+                                                    "-qwindowtitle",    "-session",
+                                                    "-display",         "-geometry"};
+constexpr std::string_view kQtOptionsJoinedToValue[] = {
+    "-style=", "-stylesheet=", "-qmljsdebugger="};
+constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view option, const std::string_view (&names)[N]) {
+    return std::ranges::find(names, option) != std::end(names);
+}
+
+template <std::size_t N>
+bool StartsWithOneOf(std::string_view option, const std::string_view (&prefixes)[N]) {
+    return std::ranges::any_of(
+        prefixes, [option](std::string_view prefix) { return option.starts_with(prefix); });
+}
+
+std::nullopt_t RefuseCommandLine(const std::string& why) {
+    std::fprintf(stderr, "Morvane: %s\nTry 'Morvane --help' for more information.\n", why.c_str());
+    return std::nullopt;
+}
+
 constexpr int kPollMilliseconds = 10;
 constexpr qint64 kOpenMilliseconds = 10000;
 constexpr qint64 kCloseMilliseconds = 5000;
@@ -113,9 +144,21 @@ std::optional<ProgramOptions> ReadProgramOptions(int argc, char* argv[]) {
             options.checkStart = true;
             continue;
         }
-        std::fprintf(stderr, "Morvane: %s '%s'\nTry 'Morvane --help' for more information.\n",
-                     arg.starts_with('-') ? "unknown option" : "unexpected argument", argv[i]);
-        return std::nullopt;
+        // Qt reads "--style" as "-style".
+        const std::string_view qtOption = arg.starts_with("--") ? arg.substr(1) : arg;
+        if (IsOneOf(qtOption, kQtOptionsWithValue)) {
+            if (i + 1 == argc) {
+                return RefuseCommandLine("option '" + std::string(arg) + "' needs a value");
+            }
+            ++i;
+            continue;
+        }
+        if (IsOneOf(qtOption, kQtFlags) || StartsWithOneOf(qtOption, kQtOptionsJoinedToValue)) {
+            continue;
+        }
+        return RefuseCommandLine(
+            std::string(arg.starts_with('-') ? "unknown option" : "unexpected argument") + " '" +
+            std::string(arg) + "'");
     }
     return options;
 }

@@ -4,8 +4,10 @@
 #include <QTimer>
 #include <optional>
 
-// The Linux program's command line: --help and --version, answered before anything of the
-// window system starts, and the options left once Qt has taken its own (--check-start).
+// The Linux program's command line, read before anything of the window system starts, so
+// that what it answers and what it refuses does not hang on a display: --help and
+// --version, the program's own --check-start, and Qt's own options, which QApplication
+// takes later.
 
 // The exit code of a command line the program does not understand.
 inline constexpr int kExitUsage = 2;
@@ -15,11 +17,13 @@ inline constexpr int kExitUsage = 2;
 // it holds, so they work without a display.
 std::optional<int> AnswerHelpOrVersion(int argc, char* argv[]);
 
-// The program's own options, read from what Qt has left of the command line.
+// The program's own options.
 struct ProgramOptions {
     bool checkStart = false;
 };
-// Nothing, after saying why on standard error, when an argument is not one of them.
+// The program's own options from the whole command line, whose other arguments must be Qt's
+// documented options with their values. Nothing, after saying why on standard error, when an
+// argument is neither or an option lacks its value.
 std::optional<ProgramOptions> ReadProgramOptions(int argc, char* argv[]);
 
 // --check-start: waits for the main form's window to be on the screen, prints its title, the

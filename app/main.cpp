@@ -69,16 +69,14 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv)) {
         return *answered;
     }
-
-    g_defaultHandler = qInstallMessageHandler(StartupMessageHandler);
-    QApplication application(argc, argv);
-    qInstallMessageHandler(g_defaultHandler);
-
-    // Qt has taken its own options out of argv; what is left is this program's.
     const std::optional<ProgramOptions> options = ReadProgramOptions(argc, argv);
     if (!options) {
         return kExitUsage;
     }
+
+    g_defaultHandler = qInstallMessageHandler(StartupMessageHandler);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(g_defaultHandler);
 
     // A desktop shows a window with its desktop entry's name and icon when it can match the
     // two: Wayland by the desktop file name, X11 by the window class, which Qt makes of the

@@ -63,7 +63,8 @@ endif()
 endif()
 
 # `cpack` (or scripts/package.sh) makes build/packages/morvane_<version>_<arch>.deb: the
-# program, its desktop entry, icons, metainfo, manual page and weapons.dat, under /usr.
+# program and its lower-case name, its desktop entry, icons, metainfo, manual page,
+# weapons.dat, and the copyright file and changelog Debian asks for, under /usr.
 # The program finds weapons.dat from its own folder (bin/../share/morvane), so the same
 # build serves `cmake --install` under any prefix and the package under /usr.
 set(CPACK_GENERATOR "DEB")
@@ -73,19 +74,24 @@ set(CPACK_PACKAGE_CONTACT "Harvel <${MORVANE_CONTACT_ADDRESS}>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "character calculator for a fantasy online role-playing game")
+# Debian shows the long description as it is: its lines stay within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Morvane is a small, exact and fast calculator for players of a fantasy online\n\
-role-playing game with fourteen character classes. One window holds four tools that\n\
-share the character's class and level: skill caps, a mana table, a weapon compare and a\n\
-melee combat simulator with a swing-by-swing log, plus a weapon picker fed by the\n\
-hand-edited weapons.dat.")
+    "Morvane is a small, exact and fast calculator for players of a fantasy\n\
+online role-playing game with fourteen character classes. One window holds\n\
+four tools that share the character's class and level: skill caps, a mana\n\
+table, a weapon compare and a melee combat simulator with a swing-by-swing\n\
+log, plus a weapon picker fed by the hand-edited weapons.dat. Statistics over\n\
+many fights give the mean damage with its interval and a histogram, and rank\n\
+every weapon of the list by damage per second.")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 # The package carries the program, not its debugging symbols.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# A calculator for players, not a game: Debian's games section is for games, which live in
+# /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://morvane.example/")
 # The libraries the program links come from dpkg-shlibdeps. Qt loads its SVG support as a

@@ -13,8 +13,9 @@ packages=(
     # Qt's SVG support: the scalable icon, sharp on high-density screens
     libqt6svg6
     # the .deb: dpkg-shlibdeps finds its dependencies, and cpack asks `file` which files
-    # are programs; the desktops' validators for the desktop entry and the metainfo
-    dpkg-dev file desktop-file-utils appstream
+    # are programs; the desktops' validators for the desktop entry and the metainfo, and
+    # lintian for the package
+    dpkg-dev file desktop-file-utils appstream lintian
     # the Windows build: MinGW-w64, rsvg-convert for the icon's 48-pixel size, NSIS for the
     # installer, and Wine to run the unit tests with its own fonts (the dialog font "MS Sans
     # Serif" among them; Wine only recommends them)

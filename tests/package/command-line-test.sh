@@ -63,12 +63,28 @@ check "an answer that cannot be written fails" 1 '^$' '^Morvane: cannot write th
     STDOUT=/dev/full -- --version
 check "without a display and without an option, one line says what to do" 1 '^$' "$no_display" --
 
-# An unknown option is only known as such once Qt has taken its own options, which needs a
-# window system: the offscreen one serves.
-check "an unknown option is refused" 2 '^$' \
-    "Morvane: unknown option '--frobnicate'
-Try 'Morvane --help' for more information\.$" QT_QPA_PLATFORM=offscreen -- --frobnicate
-check "an argument that is no option is refused" 2 '^$' \
-    "Morvane: unexpected argument 'notes\.txt'" QT_QPA_PLATFORM=offscreen -- notes.txt
+# A command line the program does not understand is refused the same way, with the same exit
+# code, whether a window system is there or not: the offscreen one stands for a display.
+refused() {
+    local name=$1 message=$2
+    shift 2
+    check "$name, without a display" 2 '^$' "$message" -- "$@"
+    check "$name, with a display" 2 '^$' "$message" QT_QPA_PLATFORM=offscreen -- "$@"
+}
+try_help="
+Try 'Morvane --help' for more information\.$"
+refused "an unknown option is refused" "^Morvane: unknown option '--frobnicate'$try_help" \
+    --frobnicate
+refused "an argument that is no option is refused" \
+    "^Morvane: unexpected argument 'notes\.txt'$try_help" notes.txt
+refused "an unknown option after Qt's own is refused" \
+    "^Morvane: unknown option '-nosuch'$try_help" -style fusion -nosuch
+refused "Qt's option without its value is refused" \
+    "^Morvane: option '-style' needs a value$try_help" --check-start -style
+
+# Qt's own options pass, with their values, in either of their forms: without a display the
+# program gets as far as the display.
+check "Qt's options are accepted" 1 '^$' "$no_display" \
+    -- -style fusion --reverse -stylesheet=none.qss -qwindowtitle "A title" -platformtheme x
 
 exit $((failures > 0))

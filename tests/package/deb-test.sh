@@ -13,7 +13,7 @@ source=$2
 version=$3
 app_id=$4
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file timeout; do
+for tool in cpack dpkg dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file timeout; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -30,17 +30,9 @@ fail() {
 }
 
 # -- The package --
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log"
-    echo "FAILED: cpack could not make the package"
-    exit 1
-fi
-debs=("$scratch"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "FAILED: cpack made ${#debs[@]} .deb files, expected one: ${debs[*]}"
-    exit 1
-fi
-deb=${debs[0]}
+# shellcheck source=tests/package/make-deb.sh
+source "$(dirname "$0")/make-deb.sh"
+make_deb "$build" "$scratch/out"
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "morvane_${version}_${arch}.deb" ] ||
     fail "the package is named $(basename "$deb"), expected morvane_${version}_${arch}.deb"
@@ -72,6 +64,13 @@ expected=(
     "usr/share/icons/hicolor/32x32/apps/$app_id.png"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/Morvane.1.gz
+    usr/share/doc/morvane/copyright
+    usr/share/doc/morvane/changelog.gz
+)
+# The conventional lower-case command, and its manual page, beside the program's own name.
+links=(
+    usr/bin/morvane:Morvane
+    usr/share/man/man1/morvane.1.gz:Morvane.1.gz
 )
 for path in "${expected[@]}"; do
     [ -f "$root/$path" ] || fail "the package lacks /$path"
@@ -79,6 +78,15 @@ done
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
     grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
 [ -z "$unexpected" ] || fail "the package holds files nobody asked for: $unexpected"
+for link in "${links[@]}"; do
+    path=${link%%:*}
+    target=${link#*:}
+    [ -L "$root/$path" ] && [ "$(readlink "$root/$path")" = "$target" ] ||
+        fail "/$path is not a link to $target"
+done
+unexpected=$(cd "$root" && find . -type l | sed 's|^\./||' | sort |
+    grep -vxF -f <(printf '%s\n' "${links[@]%%:*}") || true)
+[ -z "$unexpected" ] || fail "the package holds links nobody asked for: $unexpected"
 
 [ -x "$root/usr/bin/Morvane" ] || fail "/usr/bin/Morvane is not executable"
 [[ $(file -b "$root/usr/bin/Morvane") =~ ELF.*,\ stripped ]] ||
@@ -92,7 +100,40 @@ if [ -f "$root/usr/share/man/man1/Morvane.1.gz" ]; then
     if [[ $manual =~ @[A-Z_]+@ ]]; then
         fail "the manual page has words the build did not fill in: ${BASH_REMATCH[0]}"
     fi
+    # The manual names each window and command as the program's windows show it.
+    for caption in "Simulate!" "Statistics..." "Fight Statistics" "Run" "Cancel" "Rank Weapons" \
+        "Copy" "Save Log As..." "Ctrl+C"; do
+        grep -qF -- "$caption" <<<"$manual" || fail "the manual page does not name \"$caption\""
+    done
 fi
+
+# -- The licence, the copyright file and the changelog --
+# The copyright file, in Debian's machine-readable format, carries LICENSE's holder and terms.
+copyright=$root/usr/share/doc/morvane/copyright
+if [ -f "$copyright" ]; then
+    holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+    terms=$(sed '1,/^Copyright (c) /d' "$source/LICENSE" | sed '/./,$!d')
+    [ "$(head -n 1 "$copyright")" = \
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -qxF "Copyright: $holder" "$copyright" || fail "the copyright file does not name $holder"
+    # The licence paragraph's text: its lines after "License:", a space before each, "." for
+    # a blank line.
+    carried=$(sed -n '/^License: /,/^$/{/^License: /d;/^$/d;p}' "$copyright" | sed 's/^ //; s/^\.$//')
+    [ "$carried" = "$terms" ] || fail "the copyright file does not carry LICENSE's terms:
+$(diff <(echo "$terms") <(echo "$carried") || true)"
+fi
+changelog=$root/usr/share/doc/morvane/changelog.gz
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" >"$scratch/changelog"
+    latest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version) || latest="(none)"
+    [ "$latest" = "$version" ] ||
+        fail "the changelog's latest entry is for $latest, not for $version"
+fi
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[ "$(head -n 1 "$source/LICENSE")" = "MIT License" ] && grep -qxF \
+    "  <project_license>MIT</project_license>" "$metainfo" ||
+    fail "the metainfo does not name LICENSE's licence, MIT"
 # The desktop entry, its icon and the metainfo name each other by the app id.
 desktop=$root/usr/share/applications/$app_id.desktop
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] ||
@@ -104,9 +145,11 @@ grep -q "<id>$app_id</id>" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo's id is not $app_id"
 
 # -- The unpacked program --
-version_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/Morvane" --version) ||
-    fail "/usr/bin/Morvane --version failed"
-[ "$version_out" = "Morvane $version" ] || fail "--version printed: $version_out"
+for command in Morvane morvane; do
+    version_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$command" \
+        --version) || fail "/usr/bin/$command --version failed"
+    [ "$version_out" = "Morvane $version" ] || fail "$command --version printed: $version_out"
+done
 
 # Started from an empty folder, so the only weapons.dat it can find is the packaged one.
 mkdir -m 700 "$scratch/home"
