@@ -5,15 +5,21 @@
 # tells the window system the same name, so a desktop matches the window to its entry.
 set(MORVANE_APP_ID "example.morvane.Morvane")
 
-# The icon of Morvane.exe, which app/CMakeLists.txt makes; the installer wears it too.
+# The icon of Morvane.exe, which app/CMakeLists.txt makes; the installer's entry in the
+# system's list of programs wears it too.
 set(MORVANE_WINDOWS_ICON "${PROJECT_BINARY_DIR}/app/morvane.ico")
 
 if(WIN32)
-    # `cpack` (or scripts/build-windows.sh) makes build-windows/packages/
+    # `cpack` (or scripts/build-windows.sh) makes, in build-windows/packages/,
     # Morvane-<version>-win64.zip, a folder to unpack and run from, and
-    # Morvane-<version>-win64-setup.exe, an installer with a Start-menu entry and an
-    # uninstaller. Both hold Morvane.exe, weapons.dat beside it and ReadMe.txt.
-    set(CPACK_GENERATOR "ZIP;NSIS")
+    # Morvane-<version>-win64.msi, an installer for the user who runs it (see
+    # res/win32/Morvane.wxs). Both hold what the install rules put in one folder:
+    # Morvane.exe, weapons.dat beside it, ReadMe.txt and LICENSE.txt.
+    #
+    # The installer is a Windows Installer package that wixl (Debian's msitools) makes from
+    # the files cpack stages, through cpack's External generator and cmake/MakeMsi.cmake.
+    find_program(MORVANE_WIXL wixl REQUIRED)
+    set(CPACK_GENERATOR "ZIP;External")
     set(CPACK_PACKAGE_NAME "Morvane")
     set(CPACK_PACKAGE_VENDOR "Harvel")
     set(CPACK_PACKAGE_CONTACT "Harvel <${MORVANE_CONTACT_ADDRESS}>")
@@ -25,38 +31,14 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME "Morvane-${PROJECT_VERSION}-win64")
     set(CPACK_STRIP_FILES ON)
 
-    # The installer: Program Files\Morvane, a Start-menu folder with Morvane, its Read Me
-    # and the uninstaller, and an entry in the system's list of programs.
-    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Morvane")
-    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Morvane")
-    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-    set(CPACK_NSIS_PACKAGE_NAME "Morvane ${PROJECT_VERSION}")
-    set(CPACK_NSIS_DISPLAY_NAME "Morvane ${PROJECT_VERSION}")
-    set(CPACK_NSIS_CONTACT "${MORVANE_CONTACT_ADDRESS}")
-    set(CPACK_NSIS_URL_INFO_ABOUT "https://morvane.example/")
-    set(CPACK_PACKAGE_EXECUTABLES "Morvane" "Morvane")
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
-    set(CPACK_NSIS_MENU_LINKS "ReadMe.txt" "Morvane Read Me")
-    set(CPACK_NSIS_MUI_ICON "${MORVANE_WINDOWS_ICON}")
-    set(CPACK_NSIS_MUI_UNIICON "${MORVANE_WINDOWS_ICON}")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "Morvane.exe")
-    set(CPACK_NSIS_MUI_FINISHPAGE_RUN "Morvane.exe")
-    set(CPACK_NSIS_UNINSTALL_NAME "Uninstall")
-    # A new version replaces the old one instead of being installed over it.
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    # Morvane has no licence text to agree to.
-    set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
-    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-
-    # The two packages share every setting but their names: the installer's ends in
-    # "-setup", as Windows users expect of one.
-    set(MORVANE_CPACK_OPTIONS "${PROJECT_BINARY_DIR}/MorvaneCPackOptions.cmake")
-    file(CONFIGURE OUTPUT "${MORVANE_CPACK_OPTIONS}" @ONLY CONTENT [[
-if(CPACK_GENERATOR STREQUAL "NSIS")
-    set(CPACK_PACKAGE_FILE_NAME "@CPACK_PACKAGE_FILE_NAME@-setup")
-endif()
-]])
-    set(CPACK_PROJECT_CONFIG_FILE "${MORVANE_CPACK_OPTIONS}")
+    set(CPACK_EXTERNAL_REQUESTED_VERSIONS "1.0")
+    set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+    set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${PROJECT_SOURCE_DIR}/cmake/MakeMsi.cmake")
+    # What MakeMsi.cmake needs; cpack hands on only variables named CPACK_*.
+    set(CPACK_MORVANE_WIXL "${MORVANE_WIXL}")
+    set(CPACK_MORVANE_WXS "${PROJECT_SOURCE_DIR}/res/win32/Morvane.wxs")
+    set(CPACK_MORVANE_ICON "${MORVANE_WINDOWS_ICON}")
+    set(CPACK_MORVANE_CONTACT "${MORVANE_CONTACT_ADDRESS}")
 
     include(CPack)
     return()

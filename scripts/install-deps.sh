@@ -16,10 +16,10 @@ packages=(
     # are programs; the desktops' validators for the desktop entry and the metainfo, and
     # lintian for the package
     dpkg-dev file desktop-file-utils appstream lintian
-    # the Windows build: MinGW-w64, rsvg-convert for the icon's 48-pixel size, NSIS for the
-    # installer, and Wine to run the unit tests with its own fonts (the dialog font "MS Sans
-    # Serif" among them; Wine only recommends them)
-    g++-mingw-w64-x86-64 librsvg2-bin nsis wine wine64 fonts-wine
+    # the Windows build: MinGW-w64, rsvg-convert for the icon's 48-pixel size, wixl for the
+    # installer and msitools to read it back, and Wine to run the unit tests with its own
+    # fonts (the dialog font "MS Sans Serif" among them; Wine only recommends them)
+    g++-mingw-w64-x86-64 librsvg2-bin wixl msitools wine wine64 fonts-wine
 )
 
 missing=()
