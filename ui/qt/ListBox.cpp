@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QTextOption>
+#include <algorithm>
 
 #include "ui/Dialog.h"
 
@@ -93,7 +95,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent)
     : QTableView(parent),
       m_model(new ListBoxModel(dialog, controlIndex, this)),
-      m_delegate(new TabStopDelegate(this)) {
+      m_delegate(new TabStopDelegate(this)),
+      m_rowHeight(std::max(1, rowHeight)) {
     setModel(m_model);
     setItemDelegate(m_delegate);
     horizontalHeader()->hide();
@@ -114,6 +117,42 @@ ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight,
     // Rows scroll whole; the top row is the scroll position.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if (rows == 0) {
+        return QTableView::moveCursor(action, modifiers);
+    }
+    // Without a current row the keys count from the first, as a list box's caret starts there.
+    const int current = currentIndex().isValid() ? currentIndex().row() : 0;
+    const int page = std::max(1, viewport()->height() / m_rowHeight - 1);
+    switch (action) {
+        case MoveHome:
+            return model()->index(0, 0);
+        case MoveEnd:
+            return model()->index(rows - 1, 0);
+        case MovePageUp:
+            return model()->index(std::max(0, current - page), 0);
+        case MovePageDown:
+            return model()->index(std::min(rows - 1, current + page), 0);
+        default:
+            return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+void ListBoxView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (model()->rowCount() > 0 || !hasFocus() ||
+        !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        return;
+    }
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, 0, viewport()->width(), m_rowHeight);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace qt
