@@ -1,5 +1,6 @@
 #include "ui/qt/ListBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -30,7 +31,18 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (index.row() >= list.RowCount()) {
         return QVariant();
     }
-    return QString::fromStdString(list.RowText(index.row()));
+    const QString text = QString::fromStdString(list.RowText(index.row()));
+    if (role == Qt::DisplayRole) {
+        return text;
+    }
+    // A screen reader reads the columns that the TABs line up one after another, apart.
+    QStringList columns;
+    for (const QString& column : text.split(u'\t')) {
+        if (const QString trimmed = column.trimmed(); !trimmed.isEmpty()) {
+            columns.append(trimmed);
+        }
+    }
+    return columns.join(QStringLiteral(", "));
 }
 
 bool ListBoxModel::Refresh() {
@@ -139,6 +151,33 @@ QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers m
         default:
             return QTableView::moveCursor(action, modifiers);
     }
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    // QTableView's own would only report the row once more, as a cell among header cells.
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBoxView::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        // One row at most is selected at a time.
+        const auto report = [this](const QItemSelection& rows, QAccessible::Event change) {
+            if (!rows.isEmpty() && !rows.indexes().isEmpty()) {
+                QAccessibleEvent event(this, change);
+                event.setChild(rows.indexes().first().row());
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        report(selected, QAccessible::SelectionAdd);
+        report(deselected, QAccessible::SelectionRemove);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void ListBoxView::paintEvent(QPaintEvent* event) {

@@ -48,7 +48,7 @@ class TabStopDelegate : public QStyledItemDelegate {
 };
 
 // A list box: one column, rows of one fixed height, no headers, no grid. Its keys move as in
-// any list box.
+// any list box, and screen readers read its rows as the rows of a list (AccessibleListBox).
 class ListBoxView : public QTableView {
   public:
     ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent);
@@ -64,6 +64,11 @@ class ListBoxView : public QTableView {
     // at once less one, so that the row left behind stays in sight; the other keys move as
     // in a table of one column.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Screen readers hear of the current and the selected row by its place among the rows;
+    // QTableView would count its hidden header sections in.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     // An empty list shows the keyboard's focus where its first row would be.
     void paintEvent(QPaintEvent* event) override;
 
