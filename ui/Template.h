@@ -62,6 +62,10 @@ struct ControlTemplate {
     // it. Empty for a label, a group box or a picture, which their own text or nothing
     // names. A spin's arrows take the spin's name with " up" and " down".
     std::string accessibleName = {};
+    // A label only: the id of the control it names, which a screen reader reads it with and
+    // its mnemonic moves the focus to; 0 for a label that names no control (a column head, a
+    // note). Never guessed from the order of the controls.
+    int labelFor = 0;
 };
 
 enum DialogStyle : std::uint32_t {

@@ -88,9 +88,10 @@ TEST(TemplateNames, EveryInputAndValueHasANameOfItsOwnInItsWindow) {
             const std::string heard = HeardAs(c);
             EXPECT_NE(heard, "") << "no name";
             // Unlike the labels, which may repeat ("Weapon Damage" heads two columns), a
-            // control's name is heard nowhere else in its window, not even as a label.
+            // control's name is heard nowhere else in its window, not even as a label, but
+            // for the label that names it, which a screen reader reads with it.
             for (std::size_t j = 0; j < controls.size(); ++j) {
-                if (j != i) {
+                if (j != i && controls[j].labelFor != c.id) {
                     EXPECT_NE(HeardAs(controls[j]), heard) << "also " << Describe(controls[j], j);
                 }
             }

@@ -55,14 +55,17 @@ QString AsHeard(const std::string& name) {
 }
 
 // Every control's widget, and a spin's arrows, carry the name the template gives; each
-// of those names is heard once in the window, labels and group boxes included.
+// of those names is heard once in the window, labels and group boxes included, but for the
+// label that names the control, which a screen reader reads with it.
 void ExpectNamedAsTheTemplateSays(const CDialog& dialog) {
     QtDialogView* view = ViewOf(dialog);
     ASSERT_NE(view, nullptr);
     struct Named {
         std::string name;
         std::string who;
-        bool named;  // by the template, so it must be the only one
+        bool named;        // by the template, so it must be the only one
+        int id;            // the control's
+        int labelFor = 0;  // a label: the control it names
     };
     std::vector<Named> heard;
     const std::vector<Control>& controls = dialog.Controls();
@@ -77,14 +80,14 @@ void ExpectNamedAsTheTemplateSays(const CDialog& dialog) {
         if (!expected.empty()) {
             EXPECT_EQ(name, expected);
         }
-        heard.push_back({name, who, !expected.empty()});
+        heard.push_back({name, who, !expected.empty(), c.id, c.tmpl->labelFor});
         if (auto* spin = qobject_cast<SpinButtons*>(widget)) {
             const std::string up = HeardName(spin->UpButton());
             const std::string down = HeardName(spin->DownButton());
             EXPECT_EQ(up, expected + " up");
             EXPECT_EQ(down, expected + " down");
-            heard.push_back({up, who + " up arrow", true});
-            heard.push_back({down, who + " down arrow", true});
+            heard.push_back({up, who + " up arrow", true, c.id});
+            heard.push_back({down, who + " down arrow", true, c.id});
         }
     }
     for (const Named& one : heard) {
@@ -93,7 +96,7 @@ void ExpectNamedAsTheTemplateSays(const CDialog& dialog) {
         }
         EXPECT_FALSE(AsHeard(one.name).isEmpty()) << one.who;
         for (const Named& other : heard) {
-            if (&other != &one) {
+            if (&other != &one && other.labelFor != one.id) {
                 EXPECT_NE(AsHeard(other.name), AsHeard(one.name))
                     << one.who << " (\"" << one.name << "\") sounds like " << other.who;
             }

@@ -210,6 +210,59 @@ TEST_F(ListBoxes, TheUsersScrollingIsTheTopRow) {
     EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 500);
 }
 
+// Home, End, Page Up and Page Down move as in any list box: to the first and the last row,
+// and by the rows shown at once less one, so that the row left stays in sight. The kit's
+// selection and top row follow, in a list whose rows cannot be selected too.
+TEST_F(ListBoxes, NavigationKeysMoveAsInAnyListBox) {
+    constexpr int kRows = 50;
+    Fill(dialog.list, kRows);
+    const int shown = dialog.FindControl(kList)->VisibleRows();
+    const int page = shown - 1;
+    ASSERT_GT(page, 1);
+    dialog.ClickRow(kList, 3);
+    QCoreApplication::processEvents();
+
+    struct Row {
+        std::string_view name;
+        Qt::Key key;
+        int selected;
+        int top;
+    };
+    const Row rows[] = {
+        {"end", Qt::Key_End, kRows - 1, kRows - shown},
+        {"home", Qt::Key_Home, 0, 0},
+        {"page down", Qt::Key_PageDown, page, 0},
+        {"page down again", Qt::Key_PageDown, 2 * page, page},
+        {"page up", Qt::Key_PageUp, page, page},
+        {"page up again", Qt::Key_PageUp, 0, 0},
+        {"page up at the top", Qt::Key_PageUp, 0, 0},
+        {"end, then page down at the bottom", Qt::Key_End, kRows - 1, kRows - shown},
+        {"page down at the bottom", Qt::Key_PageDown, kRows - 1, kRows - shown},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTest::keyClick(list, row.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.list.GetCurSel(), row.selected);
+        EXPECT_EQ(dialog.list.GetTopIndex(), row.top);
+        EXPECT_EQ(list->currentIndex().row(), row.selected);
+        EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), row.top);
+    }
+    EXPECT_EQ(dialog.notices.back(), Notification::SelChange);
+
+    Fill(dialog.quiet, kRows);
+    const int quietShown = dialog.FindControl(kQuiet)->VisibleRows();
+    QTest::keyClick(quiet, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.quiet.GetTopIndex(), kRows - quietShown);
+    EXPECT_EQ(quiet->indexAt(QPoint(1, 1)).row(), kRows - quietShown);
+    QTest::keyClick(quiet, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.quiet.GetTopIndex(), 0);
+    EXPECT_EQ(dialog.quiet.GetCurSel(), -1);
+    ExpectViewMirrorsKit(dialog);
+}
+
 // The column where the first row's text starts to be drawn.
 int InkStart(const QImage& image, const QRect& row) {
     const QRgb background = image.pixel(row.right() - 1, row.center().y());

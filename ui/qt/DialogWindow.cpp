@@ -54,7 +54,15 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     if (m_view == nullptr || m_view->IsUpdatingFromKit()) {
         return false;
     }
+    // The user moves the focus with the keyboard. The kit decides where it goes, and the
+    // view hands that on as no keyboard move; the window itself records the keyboard's use,
+    // as Qt does for a Tab, so that Qt's styles draw the focus frame from now on.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     m_view->PressTab(!next);
+    // Where the focus stays put (a window with one control to go to), the frame still shows.
+    if (QWidget* focused = focusWidget()) {
+        focused->update();
+    }
     return true;
 }
 

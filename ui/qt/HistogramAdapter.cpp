@@ -1,74 +1,25 @@
-#include <QFrame>
 #include <QImage>
-#include <QPainter>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ui/Dialog.h"
-#include "ui/HistogramLayout.h"
 #include "ui/qt/ControlAdapter.h"
 #include "ui/qt/ControlCaptions.h"
+#include "ui/qt/HistogramWidget.h"
 #include "ui/qt/QtDialogView.h"
 
-// A histogram: the kit's bars side by side over an axis, the axis labels under its two ends,
-// where the kit's layout puts them, in the colours of the system's palette so that a
-// high-contrast scheme shows it too. What it shows is also said in words: the kit's summary
-// goes to screen readers (ControlCaptions).
+// A histogram: the kit's bars and axis labels, drawn by HistogramWidget. What it shows is also
+// said in words: the kit's summary is the chart's description for screen readers
+// (ControlCaptions).
 
 namespace qt {
 
 namespace {
 
-PixelRect ToPixels(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-QRect QtRect(const PixelRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
 std::uint32_t Rgb(const QColor& colour) {
     return colour.rgb() & 0xFFFFFFu;
 }
-
-class HistogramWidget : public QFrame {
-  public:
-    explicit HistogramWidget(QWidget* parent) : QFrame(parent) {}
-
-    // What it draws: a copy of the kit's state, taken when the kit says it changed.
-    std::vector<int> bars;
-    QString lowLabel;
-    QString highLabel;
-
-    int LabelHeight() const {
-        return lowLabel.isEmpty() && highLabel.isEmpty() ? 0 : QFontMetrics(font()).height();
-    }
-    PixelRect Client() const { return ToPixels(contentsRect()); }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
-        QPainter painter(this);
-        // The palette's current group follows the widget: a disabled one is drawn grey.
-        const QPalette& colours = palette();
-        painter.fillRect(contentsRect(), colours.color(QPalette::Base));
-        const HistogramLayout layout = LayOutHistogram(bars, Client(), LabelHeight());
-        for (const PixelRect& bar : layout.bars) {
-            if (!bar.IsEmpty()) {
-                painter.fillRect(QtRect(bar), colours.color(QPalette::Highlight));
-            }
-        }
-        if (!layout.axis.IsEmpty()) {
-            painter.fillRect(QtRect(layout.axis), colours.color(QPalette::WindowText));
-        }
-        if (!layout.labels.IsEmpty()) {
-            painter.setPen(colours.color(QPalette::WindowText));
-            const QRect labels = QtRect(layout.labels);
-            painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, lowLabel);
-            painter.drawText(labels, Qt::AlignRight | Qt::AlignTop, highLabel);
-        }
-    }
-};
 
 class Histogram : public ControlAdapter {
   public:

@@ -1,9 +1,12 @@
 #include "ui/qt/ListBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QTextOption>
+#include <algorithm>
 
 #include "ui/Dialog.h"
 
@@ -28,7 +31,18 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (index.row() >= list.RowCount()) {
         return QVariant();
     }
-    return QString::fromStdString(list.RowText(index.row()));
+    const QString text = QString::fromStdString(list.RowText(index.row()));
+    if (role == Qt::DisplayRole) {
+        return text;
+    }
+    // A screen reader reads the columns that the TABs line up one after another, apart.
+    QStringList columns;
+    for (const QString& column : text.split(u'\t')) {
+        if (const QString trimmed = column.trimmed(); !trimmed.isEmpty()) {
+            columns.append(trimmed);
+        }
+    }
+    return columns.join(QStringLiteral(", "));
 }
 
 bool ListBoxModel::Refresh() {
@@ -93,7 +107,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent)
     : QTableView(parent),
       m_model(new ListBoxModel(dialog, controlIndex, this)),
-      m_delegate(new TabStopDelegate(this)) {
+      m_delegate(new TabStopDelegate(this)),
+      m_rowHeight(std::max(1, rowHeight)) {
     setModel(m_model);
     setItemDelegate(m_delegate);
     horizontalHeader()->hide();
@@ -114,6 +129,69 @@ ListBoxView::ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight,
     // Rows scroll whole; the top row is the scroll position.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if (rows == 0) {
+        return QTableView::moveCursor(action, modifiers);
+    }
+    // Without a current row the keys count from the first, as a list box's caret starts there.
+    const int current = currentIndex().isValid() ? currentIndex().row() : 0;
+    const int page = std::max(1, viewport()->height() / m_rowHeight - 1);
+    switch (action) {
+        case MoveHome:
+            return model()->index(0, 0);
+        case MoveEnd:
+            return model()->index(rows - 1, 0);
+        case MovePageUp:
+            return model()->index(std::max(0, current - page), 0);
+        case MovePageDown:
+            return model()->index(std::min(rows - 1, current + page), 0);
+        default:
+            return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    // QTableView's own would only report the row once more, as a cell among header cells.
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBoxView::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        // One row at most is selected at a time.
+        const auto report = [this](const QItemSelection& rows, QAccessible::Event change) {
+            if (!rows.isEmpty() && !rows.indexes().isEmpty()) {
+                QAccessibleEvent event(this, change);
+                event.setChild(rows.indexes().first().row());
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        report(selected, QAccessible::SelectionAdd);
+        report(deselected, QAccessible::SelectionRemove);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void ListBoxView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (model()->rowCount() > 0 || !hasFocus() ||
+        !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        return;
+    }
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, 0, viewport()->width(), m_rowHeight);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace qt

@@ -47,7 +47,8 @@ class TabStopDelegate : public QStyledItemDelegate {
     QList<qreal> m_stops;
 };
 
-// A list box: one column, rows of one fixed height, no headers, no grid.
+// A list box: one column, rows of one fixed height, no headers, no grid. Its keys move as in
+// any list box, and screen readers read its rows as the rows of a list (AccessibleListBox).
 class ListBoxView : public QTableView {
   public:
     ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent);
@@ -58,9 +59,23 @@ class ListBoxView : public QTableView {
     // The kit has changed the list since it was last shown: it catches up once, from the
     // event loop, however many changes come before that.
 
+  protected:
+    // Home and End go to the first and the last row, Page Up and Page Down by the rows shown
+    // at once less one, so that the row left behind stays in sight; the other keys move as
+    // in a table of one column.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Screen readers hear of the current and the selected row by its place among the rows;
+    // QTableView would count its hidden header sections in.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    // An empty list shows the keyboard's focus where its first row would be.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     ListBoxModel* m_model;
     TabStopDelegate* m_delegate;
+    int m_rowHeight;
 };
 
 }  // namespace qt

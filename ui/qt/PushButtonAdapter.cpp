@@ -1,4 +1,7 @@
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "ui/Dialog.h"
 #include "ui/qt/ControlAdapter.h"
@@ -12,11 +15,34 @@ namespace qt {
 
 namespace {
 
+// A push button that shows the keyboard's focus with the style's focus frame inside its face,
+// the default button too: a style may draw the default button and the focused one alike.
+class FocusFramedButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            return;
+        }
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(button);
+        frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        frame.backgroundColor = palette().color(QPalette::Button);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
 class PushButton : public ControlAdapter {
   public:
     QWidget* Create(QtDialogView& view, int index) const override {
         const ControlTemplate& t = *view.Dialog().ControlAt(index).tmpl;
-        auto* button = new QPushButton(view.Window());
+        auto* button = new FocusFramedButton(view.Window());
         button->setAutoDefault(false);  // Enter belongs to the kit
         button->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
         return button;

@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "ui/Dialog.h"
+#include "ui/qt/AccessibleControls.h"
 #include "ui/qt/ControlAdapter.h"
 #include "ui/qt/ControlCaptions.h"
 #include "ui/qt/DialogWindow.h"
@@ -36,6 +37,7 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* owner)
       m_window(new DialogWindow(this, owner, WindowFlagsFor(dialog.Template(), owner != nullptr))),
       m_units(DialogFont(dialog.Template())),
       m_contract(dialog.Controls().size()) {
+    InstallAccessibleControls();
     const DialogTemplate& t = dialog.Template();
     Updating updating(*this);
     m_window->setObjectName(QString::number(t.id));

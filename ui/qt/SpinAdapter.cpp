@@ -8,8 +8,8 @@
 namespace qt {
 
 // A spin: two arrows whose steps are the kit's StepSpin. Its position shows in its buddy,
-// which the kit writes, so there is nothing of the kit's to show on the spin itself. Its keys
-// are the kit's too: the window hands them to CDialog::PressKey.
+// which the kit writes; the spin itself only tells screen readers its position and range. Its
+// keys are the kit's too: the window hands them to CDialog::PressKey.
 
 namespace {
 
@@ -51,7 +51,11 @@ class Spin : public ControlAdapter {
                          });
     }
 
-    void Show(QtDialogView&, int, bool) const override {}
+    void Show(QtDialogView& view, int index, bool) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        static_cast<SpinButtons*>(view.ControlWidget(index))
+            ->ShowPosition(c.pos, std::min(c.lower, c.upper), std::max(c.lower, c.upper));
+    }
 
     ShownState Shown(const Control&, const QWidget&) const override { return {}; }
 };

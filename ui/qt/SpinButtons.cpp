@@ -1,8 +1,11 @@
 #include "ui/qt/SpinButtons.h"
 
+#include <QAccessible>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
+#include <climits>
 
 namespace qt {
 
@@ -28,6 +31,24 @@ SpinButtons::SpinButtons(QWidget* parent)
     m_down->setObjectName(QStringLiteral("down"));
     connect(m_up, &QToolButton::clicked, this, [this] { emit stepped(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { emit stepped(-1); });
+}
+
+void SpinButtons::ShowPosition(int pos, int lowest, int highest) {
+    const bool moved = pos != m_pos;
+    m_pos = pos;
+    m_lowest = lowest;
+    m_highest = highest;
+    if (moved && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, pos);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SpinButtons::RequestPosition(int pos) {
+    const long long delta = static_cast<long long>(pos) - m_pos;
+    if (delta != 0) {
+        emit stepped(static_cast<int>(std::clamp<long long>(delta, INT_MIN, INT_MAX)));
+    }
 }
 
 void SpinButtons::resizeEvent(QResizeEvent*) {

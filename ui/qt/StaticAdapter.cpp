@@ -70,27 +70,28 @@ class Static : public ControlAdapter {
     }
 
     void Attach(QtDialogView& view, int index) const override {
-        // A static's mnemonic moves the focus to the next control that takes it; without a
-        // buddy Qt would show the "&" itself.
-        const std::vector<Control>& controls = view.Dialog().Controls();
-        if (controls[index].Has(kNoPrefix)) {
-            return;
-        }
-        for (std::size_t j = index + 1; j < controls.size(); ++j) {
-            if (controls[j].TakesFocus()) {
-                static_cast<QLabel*>(view.ControlWidget(index))
-                    ->setBuddy(view.ControlWidget(static_cast<int>(j)));
-                return;
-            }
+        // A label names the control its template says, and no other: a screen reader reads
+        // it with that control, and its mnemonic moves the focus there. A label that names
+        // none shows its "&" marks taken out (Show), as Qt would otherwise draw them.
+        const Control& c = view.Dialog().ControlAt(index);
+        const int named = c.tmpl->labelFor != 0 ? view.Dialog().IndexOf(c.tmpl->labelFor) : -1;
+        if (named >= 0) {
+            static_cast<QLabel*>(view.ControlWidget(index))->setBuddy(view.ControlWidget(named));
         }
     }
 
     void Show(QtDialogView& view, int index, bool) const override {
         const Control& c = view.Dialog().ControlAt(index);
         auto* label = static_cast<QLabel*>(view.ControlWidget(index));
-        label->setText(label->buddy() != nullptr || c.Has(kNoPrefix)
-                           ? ToQt(c.text)
-                           : WithoutMnemonics(ToQt(c.text)));
+        // Qt reads "&" as a mnemonic mark only in a label that names a control.
+        const bool namesControl = label->buddy() != nullptr;
+        QString text = ToQt(c.text);
+        if (!namesControl && !c.Has(kNoPrefix)) {
+            text = WithoutMnemonics(text);
+        } else if (namesControl && c.Has(kNoPrefix)) {
+            text.replace(u'&', QStringLiteral("&&"));
+        }
+        label->setText(text);
         if (c.Has(kWordWrap)) {
             FitParagraph(view, index);
         } else {
