@@ -18,6 +18,10 @@ class BenchPlatform : public Platform {
                         MessageIcon) override {
         std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
     }
+    bool AskYesNo(CDialog*, const std::string&, const std::string& text, MessageIcon) override {
+        std::fprintf(stderr, "unexpected question: %s\n", text.c_str());
+        return false;
+    }
     std::unique_ptr<DialogView> CreateView(CDialog&) override { return nullptr; }
     void RunModalLoop(CDialog& dialog) override { dialog.EndDialog(IDCANCEL); }
     bool OpenUrl(const std::string&) override { return false; }

@@ -115,8 +115,10 @@ class CMorvaneDlg : public CDialog {
     void OnUpdateRightHand();
     void OnEmail();
 
-  protected:
+    // Where a Pick puts the weapon chosen.
     enum class PickTarget { RightHand, LeftHand, Weapon1, Weapon2 };
+
+  protected:
     void PickWeaponInto(PickTarget target);
     // The right-hand branch of a pick: the fields, and the two-handed rule.
     void TakeIntoRightHand(const PickedWeapon& weapon);

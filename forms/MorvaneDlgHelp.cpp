@@ -13,7 +13,11 @@ void CMorvaneDlg::OnReadMe() {
     dlgReadMe.DoModal();
 }
 
-// Without a mail program nothing happens, and nothing needs saying.
+// When no mail program takes the link, the user learns so, with the address to write to from
+// wherever they mail.
 void CMorvaneDlg::OnEmail() {
-    GetPlatform().OpenUrl("mailto:" + ContactAddress());
+    if (!GetPlatform().OpenUrl("mailto:" + ContactAddress())) {
+        MessageBox("No mail program could be started. Write to " + ContactAddress() + ".",
+                   MessageIcon::Information);
+    }
 }

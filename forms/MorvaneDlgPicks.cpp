@@ -7,13 +7,32 @@
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 
+namespace {
+
+// The picker's menu entry for a row: where the Pick puts the weapon.
+const char* UseEntry(CMorvaneDlg::PickTarget target) {
+    switch (target) {
+        case CMorvaneDlg::PickTarget::RightHand:
+            return "Use in &Right Hand";
+        case CMorvaneDlg::PickTarget::LeftHand:
+            return "Use in &Left Hand";
+        case CMorvaneDlg::PickTarget::Weapon1:
+            return "Compare as &First Weapon";
+        case CMorvaneDlg::PickTarget::Weapon2:
+            return "Compare as &Second Weapon";
+    }
+    return "&Use This Weapon";
+}
+
+}  // namespace
+
 // A Pick command: the file is read once, the picker shows those rows, the chosen weapon goes
 // into the target's pair of fields, and in every case the form is written (it is not read
 // first).
 void CMorvaneDlg::PickWeaponInto(PickTarget target) {
     WeaponFile file = ReadProgramWeaponFile();
     if (!ShowWhyNoWeaponList(*this, file)) {
-        CWeaponPickerDlg picker(std::move(file.rows));
+        CWeaponPickerDlg picker(std::move(file.rows), UseEntry(target));
         if (picker.DoModal() == IDOK) {
             const PickedWeapon& weapon = g_pickedWeapon;
             switch (target) {

@@ -1,8 +1,10 @@
 #include "forms/ProgramWeaponFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ui/Dialog.h"
 #include "ui/Platform.h"
@@ -16,20 +18,47 @@ std::filesystem::path FromUtf8(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-// The full path, so the user sees which folder's weapons.dat is meant; its bytes as UTF-8.
-std::string ShownPath(const std::filesystem::path& file) {
+std::vector<std::filesystem::path> Candidates() {
+    const Platform& platform = GetPlatform();
+    return WeaponFileCandidates(FromUtf8(platform.ProgramDirectory()),
+                                FromUtf8(platform.DataDirectory()));
+}
+
+#ifdef _WIN32
+std::string NotFoundMessage() {
+    return "Error: weapons.dat file not found in the\nsame directory with Morvane.exe";
+}
+#else
+// The folders looked in, in order, each once: the current folder may be the program's own.
+std::string NotFoundMessage() {
+    std::string text = "Error: weapons.dat file not found.\n" + GetPlatform().ProgramName() +
+                       " looks for it in these folders, in this order:";
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& candidate : Candidates()) {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(candidate, error);
+        const std::string folder =
+            ShownFilePath((error ? candidate : full).lexically_normal().parent_path());
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+            text += "\n" + folder;
+        }
+    }
+    return text;
+}
+#endif
+
+}  // namespace
+
+std::string ShownFilePath(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(file, error);
     const std::u8string text = (error ? file : full).u8string();
     return std::string(text.begin(), text.end());
 }
 
-}  // namespace
-
 WeaponFile ReadProgramWeaponFile() {
-    const Platform& platform = GetPlatform();
-    return ReadWeaponFile(WeaponFileCandidates(FromUtf8(platform.ProgramDirectory()),
-                                               FromUtf8(platform.DataDirectory())));
+    return ReadWeaponFile(Candidates());
 }
 
 // A weapons.dat that is there but cannot be read is reported as such: looking elsewhere
@@ -37,13 +66,11 @@ WeaponFile ReadProgramWeaponFile() {
 bool ShowWhyNoWeaponList(CDialog& asking, const WeaponFile& file) {
     switch (file.state) {
         case WeaponFile::State::Absent:
-            asking.MessageBox(
-                "Error: weapons.dat file not found in the\nsame directory with Morvane.exe",
-                MessageIcon::Stop);
+            asking.MessageBox(NotFoundMessage(), MessageIcon::Stop);
             return true;
         case WeaponFile::State::Unreadable:
-            asking.MessageBox("Error: the weapon list cannot be read.\n" + ShownPath(file.path) +
-                                  " " + file.problem + ".",
+            asking.MessageBox("Error: the weapon list cannot be read.\n" +
+                                  ShownFilePath(file.path) + " " + file.problem + ".",
                               MessageIcon::Stop);
             return true;
         case WeaponFile::State::Read:

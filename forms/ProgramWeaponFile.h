@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "rules/WeaponFile.h"
 
 class CDialog;
@@ -10,5 +13,11 @@ class CDialog;
 WeaponFile ReadProgramWeaponFile();
 
 // When the file gave no list (absent, or there but unreadable), tells the user why in a stop
-// message over `asking` and returns true; returns false for a list that was read.
+// message over `asking` and returns true; returns false for a list that was read. Of an
+// absent file, the message on Windows is the one its users know; elsewhere it names the
+// program as it is installed and the folders it looked in, in order.
 bool ShowWhyNoWeaponList(CDialog& asking, const WeaponFile& file);
+
+// A file's path as the messages show it: in full, so the user sees which folder's file is
+// meant; its bytes as UTF-8.
+std::string ShownFilePath(const std::filesystem::path& file);

@@ -1,10 +1,11 @@
 #include "forms/SimulationDlg.h"
 
+#include <memory>
 #include <new>
 #include <ostream>
-#include <sstream>
-#include <utility>
+#include <string>
 
+#include "forms/LogText.h"
 #include "forms/MorvaneDlg.h"
 #include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
@@ -82,37 +83,59 @@ void CSimulationDlg::OnContextMenuLog() {
     }
 }
 
-// The log's rows cannot be selected, so Copy takes them all.
-void CSimulationDlg::WriteLog(std::ostream& out) const {
-    const int count = m_listLog.GetCount();
-    for (int row = 0; row < count && out; ++row) {
-        out << m_listLog.GetText(row) << kLineEnd;
-    }
-}
-
+// The log's rows cannot be selected, so Copy takes them all. A long log is copied only once
+// the user agrees: its text, and the clipboard's copy of it, run to hundreds of megabytes.
 void CSimulationDlg::CopyLog() {
-    std::ostringstream text;
+    const std::shared_ptr<const ListRows> rows = m_listLog.GetRows();
+    const int lines = rows->Count();
+    const bool isLong = lines > kLongLogLines;
+    if (isLong &&
+        !AskYesNo(CopyLongLogQuestion(lines, EstimatedLogBytes(*rows)), MessageIcon::Exclamation)) {
+        return;
+    }
+    std::string text;
     try {
-        WriteLog(text);
+        if (!isLong) {
+            AppendLogLines(*rows, text);
+        } else if (!GetPlatform().RunWithProgress("Copying the log...", lines,
+                                                  [&](ProgressControl& progress) {
+                                                      AppendLogLines(*rows, text, &progress);
+                                                  })) {
+            return;  // cancelled: the clipboard keeps what it had
+        }
     } catch (const std::bad_alloc&) {
         MessageBox("There is not enough memory to copy this log. Please use Save Log As.",
                    MessageIcon::Stop);
         return;
     }
-    if (!GetPlatform().CopyTextToClipboard(std::move(text).str())) {
+    if (!GetPlatform().CopyTextToClipboard(text)) {
         MessageBox("Error: the clipboard could not take the log.", MessageIcon::Stop);
     }
 }
 
 // The save dialog asks before it offers a file that is there already; the file is then
-// replaced whole or not at all.
+// replaced whole or not at all, and a long log is written behind the progress window, where
+// Cancel leaves the file as it was.
 void CSimulationDlg::SaveLogAs() {
     const std::string name = GetPlatform().AskSaveFileName(*this, kLogFileName, kLogFileFilter);
     if (name.empty()) {
         return;
     }
-    const std::string problem =
-        WriteWholeFile(PathFromUtf8(name), [this](std::ostream& out) { WriteLog(out); });
+    const std::shared_ptr<const ListRows> rows = m_listLog.GetRows();
+    const int lines = rows->Count();
+    std::string problem;
+    const auto save = [&](ProgressControl* progress) {
+        problem = WriteWholeFile(PathFromUtf8(name), [&](std::ostream& out) {
+            return WriteLogLines(*rows, out, progress);
+        });
+    };
+    if (lines <= kLongLogLines) {
+        save(nullptr);
+    } else if (!GetPlatform().RunWithProgress(
+                   "Saving the log...", lines,
+                   [&](ProgressControl& progress) { save(&progress); })) {
+        return;
+    }
     if (!problem.empty()) {
         MessageBox("Error: the log cannot be saved.\n" + name + " " + problem + ".",
                    MessageIcon::Stop);

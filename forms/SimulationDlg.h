@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 
 #include "ui/ControlBindings.h"
@@ -42,8 +41,8 @@ class CSimulationDlg : public CDialog {
     bool OnMessage(Message& message) override;
 
   private:
-    // The log's rows, each ended as a line of a text file.
-    void WriteLog(std::ostream& out) const;
+    // Both take the log's rows as they stand (CListBox::GetRows), which a long one's work
+    // reads on its own thread.
     void CopyLog();
     void SaveLogAs();
 };

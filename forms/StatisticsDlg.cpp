@@ -1,5 +1,6 @@
 #include "forms/StatisticsDlg.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <utility>
@@ -12,7 +13,9 @@
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 #include "numbers/NumberText.h"
+#include "rules/WeaponList.h"
 #include "ui/DataExchange.h"
+#include "ui/Menu.h"
 #include "ui/MessageMap.h"
 
 namespace {
@@ -25,6 +28,7 @@ const Map kMessageMap[] = {
     {IDC_CANCEL_WORK, N::Clicked, &CStatisticsDlg::OnCancelWork},
     {IDC_RANK_WEAPONS, N::Clicked, &CStatisticsDlg::OnRankWeapons},
     {IDC_RANKING, N::DoubleClicked, &CStatisticsDlg::OnDblclkRanking},
+    {IDC_RANKING, N::ContextMenu, &CStatisticsDlg::OnContextMenuRanking},
     {kWindowMessage, N::Copy, &CStatisticsDlg::OnCopy},
 };
 
@@ -109,6 +113,12 @@ void CStatisticsDlg::OnRankWeapons() {
     }
     WeaponFile file = ReadProgramWeaponFile();
     if (ShowWhyNoWeaponList(*this, file)) {
+        return;
+    }
+    if (std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow)) {
+        MessageBox("The weapon list holds no weapon to rank.\n" + ShownFilePath(file.path) +
+                       " has no weapon rows.",
+                   MessageIcon::Exclamation);
         return;
     }
     std::unique_ptr<StatisticsJob> job;
@@ -199,21 +209,36 @@ void CStatisticsDlg::EndWork(bool cancel) {
     }
     if (outcome.cancelled) {
         m_progress.SetPos(0);
-        SetStatus("Cancelled.");
+        SetStatus(CancelledStatus(work));
         return;
     }
     m_progress.SetPos(kProgressSteps);
+    const std::string seed = std::to_string(m_workSeed);
     if (outcome.statistics) {
         ShowStatistics(*outcome.statistics);
-        SetStatus(Count(m_workFights, "fight", "fights") + " from base seed " +
-                  std::to_string(m_workSeed) + ".");
+        m_statisticsRun = Count(m_workFights, "fight", "fights") + " from base seed " + seed;
+        SetStatus(m_statisticsRun + ".");
     } else if (outcome.ranking) {
         const int weapons = static_cast<int>(outcome.ranking->size());
         ShowRanking(std::move(*outcome.ranking));
-        SetStatus(Count(weapons, "weapon", "weapons") + " ranked, " +
-                  Count(m_workFights, "fight", "fights") + " each from base seed " +
-                  std::to_string(m_workSeed) + ".");
+        m_rankingFights = Count(m_workFights, "fight", "fights") + " each";
+        SetStatus(Count(weapons, "weapon", "weapons") + " ranked, " + m_rankingFights +
+                  " from base seed " + seed + ".");
     }
+}
+
+// Cancel keeps what the window showed, so the status says which run that is. Every run of the
+// window plays from the studied fight's seed, so a ranking is told from another by its fights
+// alone; its line stays short enough for the status to show it whole.
+std::string CStatisticsDlg::CancelledStatus(Work cancelled) const {
+    if (cancelled == Work::Ranking) {
+        return m_ranking.empty()
+                   ? "Cancelled; there is no ranking yet."
+                   : "Cancelled; the ranking shown is the previous one: " + m_rankingFights + ".";
+    }
+    return m_statistics
+               ? "Cancelled; the results shown are the previous run's: " + m_statisticsRun + "."
+               : "Cancelled; there are no results yet.";
 }
 
 void CStatisticsDlg::StopWork() {
@@ -247,7 +272,9 @@ void CStatisticsDlg::ShowRanking(std::vector<RankedWeapon> ranking) {
 
 void CStatisticsDlg::ClearResults() {
     m_statistics.reset();
+    m_statisticsRun.clear();
     m_ranking.clear();
+    m_rankingFights.clear();
     for (int id : kResultIds) {
         SetDlgItemText(id, "");
     }
@@ -261,12 +288,16 @@ void CStatisticsDlg::SetStatus(const std::string& text) {
 }
 
 void CStatisticsDlg::FightChanged() {
+    // Whatever the window showed or was working on was of the old fight.
+    const bool hadSomething = IsWorking() || m_statistics || !m_ranking.empty() ||
+                              !GetDlgItemText(IDC_STATISTICS_STATUS).empty();
     StopWork();
     ClearResults();
-    SetStatus("");
+    SetStatus(hadSomething ? "The studied fight changed: run again." : "");
 }
 
-// A double-click hands the weapon to the main form's right hand, as a Pick there does.
+// A double-click, Enter or the list's menu hands the selected weapon to the main form's right
+// hand, as a Pick there does.
 void CStatisticsDlg::OnDblclkRanking() {
     const int index = m_listRanking.GetCurSel();
     if (index < 0 || index >= static_cast<int>(m_ranking.size())) {
@@ -274,6 +305,18 @@ void CStatisticsDlg::OnDblclkRanking() {
     }
     const RankedWeapon& weapon = m_ranking[static_cast<std::size_t>(index)];
     m_pParent->PutWeaponInRightHand(PickedWeapon{weapon.damage, weapon.delay, weapon.hands});
+}
+
+void CStatisticsDlg::OnContextMenuRanking() {
+    const int index = m_listRanking.GetCurSel();
+    const bool chosen = index >= 0 && index < static_cast<int>(m_ranking.size());
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | (chosen ? 0 : MF_GRAYED), ID_RANKING_USE_IN_RIGHT_HAND,
+                    "Use in &Right Hand");
+    if (GetPlatform().TrackPopupMenu(*this, menu) == ID_RANKING_USE_IN_RIGHT_HAND) {
+        OnDblclkRanking();
+    }
 }
 
 void CStatisticsDlg::OnCopy() {

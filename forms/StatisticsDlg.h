@@ -47,6 +47,8 @@ class CStatisticsDlg : public CDialog {
     void OnCancelWork();
     void OnRankWeapons();
     void OnDblclkRanking();
+    // The ranking's context menu: what a double-click does, by name.
+    void OnContextMenuRanking();
     void OnCopy();
     void OnWorkTimer();
 
@@ -68,12 +70,19 @@ class CStatisticsDlg : public CDialog {
     void ShowRanking(std::vector<RankedWeapon> ranking);
     void ClearResults();
     void SetStatus(const std::string& text);
+    // What the status says after Cancel: which run the results of the cancelled kind still
+    // shown are, or that there are none.
+    std::string CancelledStatus(Work cancelled) const;
 
     std::unique_ptr<StatisticsJob> m_job;
     Work m_work = Work::Statistics;
     int m_workFights = 0;          // the fights per weapon of the work running
     std::uint32_t m_workSeed = 0;  // its base seed
-    // What the window shows: the last run's statistics and the last ranking, best first.
+    // What the window shows: the last run's statistics and the last ranking, best first,
+    // each with the words that say which run made it ("1000 fights from base seed N",
+    // "1000 fights each").
     std::optional<FightStatistics> m_statistics;
+    std::string m_statisticsRun;
     std::vector<RankedWeapon> m_ranking;
+    std::string m_rankingFights;
 };

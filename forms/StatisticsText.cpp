@@ -32,12 +32,8 @@ void AddRow(std::string& text, std::initializer_list<std::string> cells) {
 }  // namespace
 
 std::array<std::string, kResultValues> ResultTexts(const FightStatistics& s) {
-    return {MeanText(s),
-            std::string(kPlusMinus) + " " + FormatFixed(s.interval, 1),
-            FormatFixed(s.deviation, 1),
-            FormatInt(s.smallest),
-            FormatFixed(s.median, 1),
-            FormatInt(s.largest),
+    return {MeanText(s),           IntervalText(s),          DeviationText(s),
+            FormatInt(s.smallest), FormatFixed(s.median, 1), FormatInt(s.largest),
             DamagePerSecondText(s)};
 }
 

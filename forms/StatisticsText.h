@@ -15,7 +15,8 @@ inline constexpr const char* kPlusMinus = "\xC2\xB1";
 
 // The seven value texts, in the order of their controls: mean, interval, deviation,
 // smallest, median, largest, damage per second. The mean and the damage per second are
-// exact ratios of the sum (MeanText, DamagePerSecondText); the others "%.1f" or "%d".
+// exact ratios of the sum (MeanText, DamagePerSecondText); the interval and the deviation
+// "-" for one fight (IntervalText, DeviationText); the others "%.1f" or "%d".
 inline constexpr int kResultValues = 7;
 std::array<std::string, kResultValues> ResultTexts(const FightStatistics& statistics);
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -14,6 +15,53 @@ std::string CouldNotWrite(int error) {
         return "could not be written";
     }
     return "could not be written: " + std::error_code(error, std::generic_category()).message();
+}
+
+// The links a path may pass through before the system gives up on it.
+constexpr int kMaxLinks = 40;
+
+// The file a name stands for: the name itself, or, for a symbolic link, the file it leads to
+// (through a chain of links to the last), which need not be there yet. A link's relative
+// target is taken from the link's own folder.
+fs::path ThroughLinks(const fs::path& file, std::error_code& error) {
+    fs::path at = file;
+    for (int links = 0;; ++links) {
+        const fs::file_status status = fs::symlink_status(at, error);
+        if (status.type() == fs::file_type::not_found) {
+            error.clear();
+            return at;
+        }
+        if (error || !fs::is_symlink(status)) {
+            return at;
+        }
+        if (links == kMaxLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return at;
+        }
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) {
+            return at;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+}
+
+// The permissions the new file takes over from the one it replaces, if there is one. On
+// Windows a file's access is the access of its folder, which the new file has as well; the
+// one bit that std::filesystem sets there, read-only, would only keep the new file from being
+// renamed into place or removed.
+std::optional<fs::perms> PermissionsToKeep(const fs::path& file) {
+#ifdef _WIN32
+    (void)file;
+    return std::nullopt;
+#else
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) {
+        return std::nullopt;
+    }
+    return status.permissions();
+#endif
 }
 
 // A name beside the file that nothing has yet: the file's own name with a number and
@@ -31,22 +79,44 @@ fs::path UnusedPartName(const fs::path& file) {
 
 }  // namespace
 
-std::string WriteWholeFile(const fs::path& file, const std::function<void(std::ostream&)>& write) {
+std::string WriteWholeFile(const fs::path& chosen,
+                           const std::function<bool(std::ostream&)>& write) {
+    std::error_code linkError;
+    const fs::path file = ThroughLinks(chosen, linkError);
+    if (linkError) {
+        return "could not be written: " + linkError.message();
+    }
+    const std::optional<fs::perms> permissions = PermissionsToKeep(file);
     const fs::path part = UnusedPartName(file);
+    const auto removePart = [&part] {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+    };
     {
         errno = 0;
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out.is_open()) {
             return CouldNotWrite(errno);
         }
+        if (permissions) {
+            // Before a byte is written: nobody the old file kept out may read the new one.
+            // A file system without permissions refuses, and the file is saved all the same.
+            std::error_code ignored;
+            fs::permissions(part, *permissions, fs::perm_options::replace, ignored);
+        }
         errno = 0;
+        bool complete = true;
         try {
-            write(out);
+            complete = write(out);
         } catch (const std::bad_alloc&) {
             out.close();
-            std::error_code ignored;
-            fs::remove(part, ignored);
+            removePart();
             return CouldNotWrite(ENOMEM);
+        }
+        if (!complete) {
+            out.close();
+            removePart();
+            return {};
         }
         out.flush();
         int error = out.good() ? 0 : errno;
@@ -55,16 +125,14 @@ std::string WriteWholeFile(const fs::path& file, const std::function<void(std::o
             error = errno != 0 ? errno : EIO;
         }
         if (error != 0) {
-            std::error_code ignored;
-            fs::remove(part, ignored);
+            removePart();
             return CouldNotWrite(error);
         }
     }
     std::error_code error;
     fs::rename(part, file, error);
     if (error) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
+        removePart();
         return "could not be written: " + error.message();
     }
     return {};

@@ -7,6 +7,7 @@
 #include "forms/templates/Templates.h"
 #include "rules/WeaponList.h"
 #include "ui/DataExchange.h"
+#include "ui/Menu.h"
 #include "ui/MessageMap.h"
 
 namespace {
@@ -16,6 +17,7 @@ using N = Notification;
 
 const Map kMessageMap[] = {
     {IDC_WEAPON_LIST, N::DoubleClicked, &CWeaponPickerDlg::OnDblclkWeaponList},
+    {IDC_WEAPON_LIST, N::ContextMenu, &CWeaponPickerDlg::OnContextMenuWeaponList},
     {IDC_JUMP_1H_BLUNT, N::Clicked, &CWeaponPickerDlg::OnJump1hBlunt},
     {IDC_JUMP_1H_SLASH, N::Clicked, &CWeaponPickerDlg::OnJump1hSlash},
     {IDC_JUMP_2H_BLUNT, N::Clicked, &CWeaponPickerDlg::OnJump2hBlunt},
@@ -26,8 +28,10 @@ const Map kMessageMap[] = {
 
 }  // namespace
 
-CWeaponPickerDlg::CWeaponPickerDlg(std::vector<std::string> rows)
-    : CDialog(WeaponPickerTemplate(), nullptr), m_rows(std::move(rows)) {}
+CWeaponPickerDlg::CWeaponPickerDlg(std::vector<std::string> rows, std::string useEntry)
+    : CDialog(WeaponPickerTemplate(), nullptr),
+      m_rows(std::move(rows)),
+      m_useEntry(std::move(useEntry)) {}
 
 CWeaponPickerDlg::~CWeaponPickerDlg() = default;
 
@@ -67,9 +71,20 @@ void CWeaponPickerDlg::OnDblclkWeaponList() {
     EndDialog(IDOK);
 }
 
-// Enter on the list picks the selected row, as a double-click does.
+// OK (Enter where neither the list nor a button takes it) picks as a double-click does:
+// without a selected row nothing, and the picker stays open.
 void CWeaponPickerDlg::OnOK() {
     OnDblclkWeaponList();
+}
+
+void CWeaponPickerDlg::OnContextMenuWeaponList() {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING | (m_listWeapons.GetCurSel() >= 0 ? 0 : MF_GRAYED), ID_PICKER_USE,
+                    m_useEntry);
+    if (GetPlatform().TrackPopupMenu(*this, menu) == ID_PICKER_USE) {
+        OnDblclkWeaponList();
+    }
 }
 
 void CWeaponPickerDlg::JumpTo(const std::string& header) {

@@ -7,16 +7,19 @@
 #include "ui/Dialog.h"
 
 // The modal list of weapons.dat. It shows the rows it is given (the Pick command reads the
-// file; the picker opens nothing). A double-click on a row hands its damage, delay and hands
-// back through g_pickedWeapon and closes the picker with OK.
+// file; the picker opens nothing). A double-click on a row, Enter or the list's context menu
+// hands the selected row's damage, delay and hands back through g_pickedWeapon and closes the
+// picker with OK. The menu's entry says where the weapon goes: `useEntry`, from the Pick.
 class CWeaponPickerDlg : public CDialog {
   public:
-    explicit CWeaponPickerDlg(std::vector<std::string> rows);
+    explicit CWeaponPickerDlg(std::vector<std::string> rows,
+                              std::string useEntry = "&Use This Weapon");
     ~CWeaponPickerDlg() override;
 
     CListBox m_listWeapons;
 
     void OnDblclkWeaponList();
+    void OnContextMenuWeaponList();
     void OnJump1hBlunt();
     void OnJump1hSlash();
     void OnJump2hBlunt();
@@ -36,4 +39,5 @@ class CWeaponPickerDlg : public CDialog {
     void JumpTo(const std::string& header);
 
     std::vector<std::string> m_rows;  // the file's rows, until the list holds them
+    std::string m_useEntry;
 };

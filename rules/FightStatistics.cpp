@@ -102,3 +102,15 @@ std::string DamagePerSecondText(const FightStatistics& s) {
     // At most (2^31 - 1)^2: no overflow in 64 bits.
     return FormatRatio(s.sum, static_cast<std::int64_t>(s.count) * s.fightSeconds, 2);
 }
+
+bool HasSpread(const FightStatistics& s) {
+    return s.count >= 2;
+}
+
+std::string DeviationText(const FightStatistics& s) {
+    return HasSpread(s) ? FormatFixed(s.deviation, 1) : "-";
+}
+
+std::string IntervalText(const FightStatistics& s) {
+    return HasSpread(s) ? "\u00b1 " + FormatFixed(s.interval, 1) : "-";
+}

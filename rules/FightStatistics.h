@@ -17,8 +17,10 @@ struct FightStatistics {
     std::int64_t sum = 0;
     int fightSeconds = 0;  // each fight's length, as Summarize took it
     double mean = 0.0;
-    double deviation = 0.0;  // sample standard deviation (n - 1); 0 for one fight
-    double interval = 0.0;   // half-width of the 95 % interval of the mean: 1.96 s / sqrt(n)
+    // The sample standard deviation (n - 1) and the half-width of the 95 % interval of the
+    // mean, 1.96 s / sqrt(n); 0 for fewer than two fights, where they are unknown (HasSpread).
+    double deviation = 0.0;
+    double interval = 0.0;
     int smallest = 0;
     double median = 0.0;  // the mean of the two middle totals when the count is even
     int largest = 0;
@@ -40,6 +42,15 @@ std::string MeanText(const FightStatistics& statistics);
 // The damage per second, "%.2f" of sum / (count x fightSeconds) exactly; "-" when there is
 // none (no fights, or a fight of 0 seconds or less).
 std::string DamagePerSecondText(const FightStatistics& statistics);
+
+// The spread of the totals needs two fights at least: of one, the deviation and the interval
+// say nothing.
+bool HasSpread(const FightStatistics& statistics);
+
+// The standard deviation, "%.1f", and the 95 % interval of the mean, "± %.1f"; "-" for fewer
+// than two fights.
+std::string DeviationText(const FightStatistics& statistics);
+std::string IntervalText(const FightStatistics& statistics);
 
 // The bin of a total in a histogram from `smallest` to `largest` (smallest <= total <= largest).
 int HistogramBin(int total, int smallest, int largest);

@@ -72,10 +72,12 @@ std::string RankingRowText(const RankedWeapon& weapon) {
     const FightStatistics& s = weapon.statistics;
     // Beside the damage per second, its own interval: the total's over the fight's seconds,
     // with the decimals of the damage per second. With no length, the mean total ranks and
-    // its interval is the total's.
+    // its interval is the total's. Of one fight there is no interval: "-".
     const bool perSecond = s.count > 0 && s.fightSeconds > 0;
-    const std::string interval =
-        perSecond ? FormatFixed(s.interval / s.fightSeconds, 2) : FormatFixed(s.interval, 1);
-    return DamagePerSecondText(s) + "\t\u00b1 " + interval + "\t" + FormatInt(weapon.damage) + "/" +
+    const std::string interval = !HasSpread(s) ? "-"
+                                 : perSecond
+                                     ? "\u00b1 " + FormatFixed(s.interval / s.fightSeconds, 2)
+                                     : "\u00b1 " + FormatFixed(s.interval, 1);
+    return DamagePerSecondText(s) + "\t" + interval + "\t" + FormatInt(weapon.damage) + "/" +
            FormatInt(weapon.delay) + "\t" + weapon.name;
 }

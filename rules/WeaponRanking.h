@@ -32,5 +32,6 @@ std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& char
 
 // The ranking's row: "DPS\t± interval\tdamage/delay\tname". The DPS is DamagePerSecondText
 // ("%.2f", exact) and the interval is its own 95 % interval, the total's over the fight's
-// seconds, "%.2f"; for a fight of no length, "-" beside the mean total's interval, "%.1f".
+// seconds, "%.2f"; for a fight of no length, "-" beside the mean total's interval, "%.1f";
+// for one fight each, "-" for the interval.
 std::string RankingRowText(const RankedWeapon& weapon);

@@ -9,7 +9,8 @@
 #include "ui/Template.h"
 
 // Rows that a list box reads only when it shows them, so a list of millions of rows costs
-// only what its owner keeps.
+// only what its owner keeps. Reading them changes nothing, so a long piece of work may read
+// them on its own thread while the window goes on (CListBox::GetRows).
 class ListRows {
   public:
     virtual ~ListRows() = default;

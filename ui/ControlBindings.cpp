@@ -23,6 +23,21 @@ void CWndBinding::Changed() const {
 
 // ---- CListBox ----
 
+namespace {
+
+// Rows kept as strings.
+class StringRows : public ListRows {
+  public:
+    explicit StringRows(std::vector<std::string> rows) : m_rows(std::move(rows)) {}
+    int Count() const override { return static_cast<int>(m_rows.size()); }
+    std::string Row(int index) const override { return m_rows[static_cast<std::size_t>(index)]; }
+
+  private:
+    std::vector<std::string> m_rows;
+};
+
+}  // namespace
+
 int CListBox::AddString(const std::string& text) {
     Control* c = Target();
     if (c == nullptr) {
@@ -68,6 +83,19 @@ int CListBox::GetCurSel() const {
 std::string CListBox::GetText(int index) const {
     const Control* c = Target();
     return c == nullptr ? std::string() : c->RowText(index);
+}
+
+std::shared_ptr<const ListRows> CListBox::GetRows() const {
+    const Control* c = Target();
+    if (c == nullptr) {
+        return std::make_shared<StringRows>(std::vector<std::string>{});
+    }
+    // A source is never changed once set: the list replaces it, or copies it out before it
+    // adds a row.
+    if (c->rowSource) {
+        return c->rowSource;
+    }
+    return std::make_shared<StringRows>(c->rows);
 }
 
 BOOL CListBox::SetTabStops(const std::vector<int>& stops) {

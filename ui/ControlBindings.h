@@ -37,6 +37,9 @@ class CListBox : public CWndBinding {
     int GetCount() const;
     int GetCurSel() const;
     std::string GetText(int index) const;
+    // The rows as they stand, as a source that later changes of the list leave alone: the
+    // list's own source, or a copy of the rows added one by one. No rows without a window.
+    std::shared_ptr<const ListRows> GetRows() const;
     BOOL SetTabStops(const std::vector<int>& stops);
     int SetTopIndex(int index);
     int GetTopIndex() const;

@@ -268,6 +268,11 @@ int CDialog::MessageBox(const std::string& text, MessageIcon icon) {
     return ShowMessageBoxOver(this, text, icon);
 }
 
+bool CDialog::AskYesNo(const std::string& text, MessageIcon icon) {
+    Platform& platform = GetPlatform();
+    return platform.AskYesNo(MessageBoxOwner(this), platform.ProgramName(), text, icon);
+}
+
 UINT CDialog::SetTimer(UINT id, UINT milliseconds) {
     if (!m_hasWindow) {
         return 0;

@@ -93,6 +93,8 @@ class CDialog {
     // The modal dialog this one waits for, or null.
     CDialog* ModalChild() const { return m_modalChild; }
     int MessageBox(const std::string& text, MessageIcon icon);
+    // A question with Yes and No, captioned and placed as a message box is; true for Yes.
+    bool AskYesNo(const std::string& text, MessageIcon icon);
     // The window's timers; they end with the window. SetTimer returns the id, 0 without a
     // window; setting a running id restarts it.
     UINT SetTimer(UINT id, UINT milliseconds);
@@ -119,6 +121,10 @@ class CDialog {
     void DoubleClickRow(int id, int row);
     // The user scrolled a list: this row is now on top. Scrolling notifies no one.
     void ScrollList(int id, int topRow);
+    // Enter: a double-click of the list box with the focus (which acts on its selected row),
+    // when the list tells its double-clicks (kNotify) and its dialog acts on them; otherwise
+    // a click of the push button with the focus, else of the default button, else the
+    // dialog's OK command.
     void PressEnter();
     void PressEscape();
     void PressCloseBox();
@@ -139,10 +145,11 @@ class CDialog {
     bool IsWindowActive() const { return m_windowActive; }
     bool AcceptsInput() const;
 
-    // Dispatch (DialogMessages.cpp). Sends a message through the message map; control
-    // notifications are dropped while an exchange runs.
-    void SendNotification(Message& message);
-    void Notify(int id, Notification code);
+    // Dispatch (DialogMessages.cpp). Sends a message through the message map, then to the
+    // default handlers; true when one of them took it. Control notifications are dropped
+    // while an exchange runs.
+    bool SendNotification(Message& message);
+    bool Notify(int id, Notification code);
 
     // For the control bindings (DialogControls.cpp): the view of a changed control is told.
     void ControlChanged(int index);

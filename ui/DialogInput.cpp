@@ -236,6 +236,18 @@ void CDialog::PressEnter() {
     if (!AcceptsInput()) {
         return;
     }
+    // In a list whose double-click acts on a row, Enter acts on the selected row as that
+    // double-click does. Which lists those are, the dialog's own message map says: the list
+    // tells its double-clicks (kNotify) and the dialog takes the notice. Both views hand Enter
+    // to this call, so the rule holds in every view.
+    if (m_focusIndex >= 0) {
+        const Control& focus = m_controls[m_focusIndex];
+        if (focus.kind == ControlKind::ListBox && focus.Has(kNotify) && focus.enabled) {
+            if (Notify(focus.id, Notification::DoubleClicked) || !AcceptsInput()) {
+                return;
+            }
+        }
+    }
     // A push button with the focus takes Enter; otherwise the default button does, and
     // without one the dialog gets its OK command.
     if (m_focusIndex >= 0 && m_controls[m_focusIndex].IsPushButton()) {

@@ -2,15 +2,15 @@
 // what the map leaves falls to the defaults here (OK, Cancel, the system menu).
 #include "ui/Dialog.h"
 
-void CDialog::SendNotification(Message& message) {
+bool CDialog::SendNotification(Message& message) {
     if (!m_hasWindow) {
-        return;
+        return false;
     }
     if (message.id != kWindowMessage && IsExchangeRunning()) {
-        return;  // the exchange's own changes never reach a handler
+        return false;  // the exchange's own changes never reach a handler
     }
     if (OnMessage(message)) {
-        return;
+        return true;
     }
     if (message.code == Notification::Clicked && message.id == IDOK) {
         OnOK();
@@ -18,14 +18,17 @@ void CDialog::SendNotification(Message& message) {
         OnCancel();
     } else if (message.code == Notification::SysCommand) {
         DefaultSysCommand(message.command);
+    } else {
+        return false;
     }
+    return true;
 }
 
-void CDialog::Notify(int id, Notification code) {
+bool CDialog::Notify(int id, Notification code) {
     Message message;
     message.id = id;
     message.code = code;
-    SendNotification(message);
+    return SendNotification(message);
 }
 
 void CDialog::OnSysCommand(UINT command, LPARAM) {

@@ -43,6 +43,11 @@ class Platform {
     // which waits until the user closes it.
     virtual void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                                 MessageIcon icon) = 0;
+    // A question with Yes and No buttons over `owner`'s window, placed as ShowMessageBox
+    // places a message, which waits for the answer: true for Yes, false for whatever else
+    // closed it.
+    virtual bool AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                          MessageIcon icon) = 0;
     // Makes the window of a dialog whose controls now exist; may return null (no view). When
     // the window system refuses the window, throws an exception that says why: the dialog
     // then gets no window, and says so to the user.

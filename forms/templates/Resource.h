@@ -87,6 +87,10 @@ constexpr int IDC_STATISTICS = 1079;
 // The log's context menu.
 constexpr UINT ID_LOG_COPY = 32771;
 constexpr UINT ID_LOG_SAVE_AS = 32772;
+// The ranking's context menu.
+constexpr UINT ID_RANKING_USE_IN_RIGHT_HAND = 32773;
+// The weapon picker list's context menu.
+constexpr UINT ID_PICKER_USE = 32774;
 
 // Weapon picker.
 constexpr int IDC_WEAPON_LIST = 1064;

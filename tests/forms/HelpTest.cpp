@@ -115,10 +115,22 @@ TEST_F(HelpTest, ReadMeShowsItsRowsInOrderEachTimeItOpens) {
     EXPECT_NE(row(7).find(ContactAddress()), std::string::npos);
 }
 
-TEST_F(HelpTest, MailButtonHandsTheLinkToTheDesktopAndSaysNothing) {
-    platform.openUrlResult = false;  // no mail program
+// The mail button hands the link to the desktop; when no mail program takes it, the user
+// learns so and gets the address to write to.
+TEST_F(HelpTest, MailButtonOpensTheMailProgramOrShowsTheAddress) {
+    platform.openUrlResult = true;
     dlg.Click(IDC_EMAIL);
-    EXPECT_EQ(platform.openedUrls, std::vector<std::string>{"mailto:" + ContactAddress()});
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+
+    platform.openUrlResult = false;
+    dlg.Click(IDC_EMAIL);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "No mail program could be started. Write to " + ContactAddress() + ".");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes[0].owner, &dlg);
+    EXPECT_EQ(platform.openedUrls, std::vector<std::string>(2, "mailto:" + ContactAddress()));
 }
 
 TEST_F(HelpTest, SystemMenuAndAboutButtonOpenTheSameAboutBox) {

@@ -201,6 +201,48 @@ TEST_F(PickerTest, EnterPicksTheSelectedRowAndNothingWithoutOne) {
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY1), "27");
 }
 
+// The list's menu does what a double-click does, under a name that says where the weapon goes:
+// the Pick that opened the picker decides. Without a selected row it cannot be chosen.
+TEST_F(PickerTest, TheListsMenuPicksTheSelectedRowIntoThePicksTarget) {
+    struct Row {
+        std::string_view name;
+        int pick;
+        std::string entry;
+        int damage;
+        int delay;
+    };
+    const Row rows[] = {
+        {"right hand", IDC_PICK_RIGHT, "Use in &Right Hand", IDC_RIGHT_DAMAGE, IDC_RIGHT_DELAY},
+        {"left hand", IDC_PICK_LEFT, "Use in &Left Hand", IDC_LEFT_DAMAGE, IDC_LEFT_DELAY},
+        {"first weapon", IDC_PICK_WEAPON1, "Compare as &First Weapon", IDC_DAMAGE1, IDC_DELAY1},
+        {"second weapon", IDC_PICK_WEAPON2, "Compare as &Second Weapon", IDC_DAMAGE2, IDC_DELAY2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform.WhenModal(IDD_WEAPON_PICKER, [this](CDialog& picker) {
+            platform.menuChoice = 0;
+            picker.OpenContextMenu(IDC_WEAPON_LIST);
+            EXPECT_FALSE(picker.IsModalEnded());
+            picker.ClickRow(IDC_WEAPON_LIST, kBronzeMace);
+            platform.menuChoice = ID_PICKER_USE;
+            picker.OpenContextMenu(IDC_WEAPON_LIST);
+        });
+        dlg.Click(row.pick);
+        EXPECT_EQ(dlg.GetDlgItemText(row.damage), "6");
+        EXPECT_EQ(dlg.GetDlgItemText(row.delay), "30");
+        const auto menus = platform.TakePopupMenus();
+        ASSERT_EQ(menus.size(), 2u);
+        for (const auto& menu : menus) {
+            EXPECT_EQ(menu.templateId, IDD_WEAPON_PICKER);
+            ASSERT_EQ(menu.items.size(), 1u);
+            EXPECT_EQ(menu.items[0].text, row.entry);
+            EXPECT_EQ(menu.items[0].id, ID_PICKER_USE);
+        }
+        EXPECT_FALSE(menus[0].items[0].enabled) << "no row was selected";
+        EXPECT_TRUE(menus[1].items[0].enabled);
+    }
+}
+
 TEST_F(PickerTest, QuickJumpsScrollToTheirHeader) {
     std::string longList;
     for (int section = 0; section < 2; ++section) {
@@ -246,19 +288,45 @@ TEST_F(PickerTest, DoubleClickWithoutARowDoesNothing) {
     dlg.Click(IDC_PICK_RIGHT);
 }
 
+// On Windows the message is the one its users know; elsewhere it names the folders looked in,
+// in order, each once, as the program is installed there.
 TEST_F(PickerTest, WithoutTheFileEveryPickReportsItAndWritesTheForm) {
     fs::remove(folder.Path() / "weapons.dat");
+    const fs::path program = folder.Path() / kProgramFolder;
+    platform.programDirectory = Utf8(program);
+    platform.dataDirectory = Utf8(folder.Path() / "share");
+#ifdef _WIN32
+    const std::string message =
+        "Error: weapons.dat file not found in the\nsame directory with Morvane.exe";
+#else
+    const std::string message =
+        "Error: weapons.dat file not found.\nMorvane looks for it in these folders, in this "
+        "order:\n" +
+        Utf8(folder.Path()) + "\n" + Utf8(program) + "\n" + Utf8(folder.Path() / "share");
+#endif
     for (int button : {IDC_PICK_RIGHT, IDC_PICK_LEFT, IDC_PICK_WEAPON1, IDC_PICK_WEAPON2}) {
         dlg.TypeText(IDC_DAMAGE2, "55");
         dlg.Click(button);
         const auto boxes = platform.TakeMessageBoxes();
         ASSERT_EQ(boxes.size(), 1u) << button;
-        EXPECT_EQ(boxes[0].text,
-                  "Error: weapons.dat file not found in the\nsame directory with Morvane.exe");
+        EXPECT_EQ(boxes[0].text, message);
         EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
         EXPECT_EQ(boxes[0].caption, "Morvane");
         EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0") << "the form was written";
     }
+#ifndef _WIN32
+    // Installed under another name and started from its own folder: the message says the
+    // name, and that folder once.
+    platform.programName = "morvane";
+    platform.programDirectory = Utf8(folder.Path());
+    dlg.Click(IDC_PICK_RIGHT);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "Error: weapons.dat file not found.\nmorvane looks for it in these folders, in this "
+              "order:\n" +
+                  Utf8(folder.Path()) + "\n" + Utf8(folder.Path() / "share"));
+#endif
     EXPECT_TRUE(platform.TakeModalRuns().empty());
 }
 

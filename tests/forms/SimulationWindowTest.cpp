@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/templates/Resource.h"
+#include "forms/templates/Templates.h"
 #include "rules/ClassRules.h"
 #include "rules/SimulationEngine.h"
 #include "support/TestPlatform.h"
@@ -287,6 +289,39 @@ TEST(SimulationTemplateTest, SecondaryDoubleAttackLabelHasTwoBlanks) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(window->IsWindowVisible());  // created hidden
     form.DestroyWindow();                     // takes the window with it
+}
+
+// Any total the program can make, ten digits and a sign, fits its value box: each of the six
+// is as wide as eleven characters of the dialog font (a character is 4 dialog units wide on
+// average) and its sunken edges, and still starts where it did, inside the group box with a
+// gap before its frame. How wide the digits really are is each view's to show: their GUI tests
+// draw "-2147483648" in these boxes.
+TEST(SimulationTemplateTest, TheTotalsHoldTheWidestTotalInsideTheirGroupBox) {
+    constexpr int kWidestTotal = 11;  // "-2147483648"
+    constexpr int kCharacter = 4;
+    constexpr int kEdges = 2;
+    constexpr int kGapBeforeFrame = 2;
+    const DialogTemplate& t = SimulationTemplate();
+    const ControlTemplate* box = nullptr;
+    for (const ControlTemplate& c : t.controls) {
+        if (c.kind == ControlKind::GroupBox) {
+            box = &c;
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    for (int id : {IDC_PRIMARY_DAMAGE, IDC_PRIMARY_DA_DAMAGE, IDC_SECONDARY_DAMAGE,
+                   IDC_SECONDARY_DA_DAMAGE, IDC_NUMBER_OF_ATTACKS, IDC_TOTAL_DAMAGE}) {
+        SCOPED_TRACE(id);
+        const auto c = std::find_if(t.controls.begin(), t.controls.end(),
+                                    [id](const ControlTemplate& c) { return c.id == id; });
+        ASSERT_NE(c, t.controls.end());
+        EXPECT_EQ(c->x, 120);
+        EXPECT_EQ(c->h, 8);
+        EXPECT_GE(c->w, kWidestTotal * kCharacter + kEdges);
+        EXPECT_LE(c->x + c->w, box->x + box->w - kGapBeforeFrame);
+        EXPECT_GT(c->y, box->y);
+        EXPECT_LT(c->y + c->h, box->y + box->h);
+    }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(StatisticsWindowTest, OpensFromASimulationWithItsFightAndSeed) {
     const std::string total = FormatInt(first.totals.total);
     EXPECT_EQ(window.GetDlgItemText(IDC_SMALLEST), total);
     EXPECT_EQ(window.GetDlgItemText(IDC_LARGEST), total);
-    EXPECT_EQ(window.GetDlgItemText(IDC_INTERVAL), kPm + " 0.0");
+    EXPECT_EQ(window.GetDlgItemText(IDC_INTERVAL), "-");  // one fight has no spread
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "1 fight from base seed 1234567890.");
 }
 
@@ -219,12 +219,13 @@ TEST_F(StatisticsWindowTest, HandWorkedFights) {
          {"0.0", kPm + " 0.0", "0.0", "0", "0.0", "0", "-"},
          {3},
          "Histogram of 3 fights: every total 0"},
+        // One fight says nothing of the spread: no interval, no deviation.
         {"one fight",
          "2",
          "0",
          "30",
          "1",
-         {"41.0", kPm + " 0.0", "0.0", "41", "41.0", "41", "0.34"},
+         {"41.0", "-", "-", "41", "41.0", "41", "0.34"},
          {1},
          "Histogram of 1 fight: total 41"},
     };
@@ -441,7 +442,8 @@ TEST_F(StatisticsWindowTest, CancelStopsALongRankingAndKeepsThePreviousResults) 
     ExpectNoThreadLeft();
     EXPECT_EQ(window.FocusId(), IDC_RANK_WEAPONS);
     EXPECT_EQ(window.m_progress.GetPos(), 0);
-    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "Cancelled.");
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Cancelled; the ranking shown is the previous one: 10 fights each.");
     EXPECT_EQ(Values(window), values);
     EXPECT_EQ(window.FindControl(IDC_HISTOGRAM)->text, summary);
     EXPECT_EQ(Ranking(window), kRanking);
@@ -449,6 +451,64 @@ TEST_F(StatisticsWindowTest, CancelStopsALongRankingAndKeepsThePreviousResults) 
     // And the window works on.
     Run(window, "5");
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "5 fights from base seed 1000000000.");
+}
+
+// After Cancel the status says which run the results still shown are, or that there are none.
+TEST_F(StatisticsWindowTest, CancelSaysWhichRunTheResultsShownAre) {
+    struct Row {
+        std::string_view name;
+        const char* before;  // fights of a run, then a ranking, that ended first; null: none
+        int cancelled;       // the button of the work cancelled
+        std::string status;
+    };
+    const Row rows[] = {
+        {"a run after a run", "40", IDC_RUN,
+         "Cancelled; the results shown are the previous run's: 40 fights from base seed "
+         "1000000000."},
+        {"a first run", nullptr, IDC_RUN, "Cancelled; there are no results yet."},
+        {"a ranking after a ranking", "1", IDC_RANK_WEAPONS,
+         "Cancelled; the ranking shown is the previous one: 1 fight each."},
+        {"a first ranking", nullptr, IDC_RANK_WEAPONS, "Cancelled; there is no ranking yet."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CStatisticsDlg& window = Open();  // a new simulation: nothing shown
+        if (row.before != nullptr) {
+            Run(window, row.before);
+            window.Click(IDC_RANK_WEAPONS);
+            WaitForTheWork(window);
+        }
+        const std::vector<std::string> values = Values(window);
+        const std::vector<std::string> ranking = Ranking(window);
+        window.TypeText(IDC_FIGHTS, "1000000");
+        window.Click(row.cancelled);
+        ASSERT_TRUE(window.IsWorking());
+        window.Click(IDC_CANCEL_WORK);
+        ExpectIdle(window);
+        EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), row.status);
+        EXPECT_EQ(Values(window), values);
+        EXPECT_EQ(Ranking(window), ranking);
+    }
+}
+
+// A new simulation takes the results of the old fight away, and says so when it took any.
+TEST_F(StatisticsWindowTest, ANewSimulationSaysTheStudiedFightChanged) {
+    const std::string changed = "The studied fight changed: run again.";
+    CStatisticsDlg& window = Open();
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), "") << "nothing was shown";
+
+    Run(window, "10");
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), changed);
+    EXPECT_EQ(Values(window), std::vector<std::string>(7, ""));
+
+    StartLongRanking(window);
+    dlg.Click(IDC_SIMULATE);
+    ExpectIdle(window);
+    ExpectNoThreadLeft();
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), changed);
+    EXPECT_TRUE(Ranking(window).empty());
 }
 
 TEST_F(StatisticsWindowTest, ClosingTheWindowDuringARankingEndsItCleanly) {
@@ -580,6 +640,87 @@ TEST_F(StatisticsWindowTest, RankingBestFirstAndItsRowsGoToTheRightHand) {
     EXPECT_TRUE(platform.TakeMessageBoxes().empty());
 }
 
+// Enter and the list's menu do what a double-click does, on the selected row; without one,
+// Enter does nothing (it starts no run) and the menu's entry cannot be chosen.
+TEST_F(StatisticsWindowTest, EnterAndTheMenuOfTheRankingPutTheSelectedWeaponInTheRightHand) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Ranking(window), kRanking);
+    const std::string status = window.GetDlgItemText(IDC_STATISTICS_STATUS);
+
+    window.MoveFocus(IDC_RANKING);
+    window.PressEnter();
+    EXPECT_FALSE(window.IsWorking());
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), status);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "12");
+    window.OpenContextMenu(IDC_RANKING);
+
+    window.ClickRow(IDC_RANKING, kGreatMaul);
+    window.PressEnter();
+    EXPECT_FALSE(window.IsWorking()) << "Enter started a run";
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "40");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "50");
+    EXPECT_EQ(g_pickedWeapon.hands, 2);
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
+
+    window.ClickRow(IDC_RANKING, kQuickDagger);
+    platform.menuChoice = ID_RANKING_USE_IN_RIGHT_HAND;
+    window.OpenContextMenu(IDC_RANKING);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "5");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "20");
+    EXPECT_EQ(g_pickedWeapon.hands, 1);
+    EXPECT_EQ(window.FocusId(), IDC_RANKING);
+
+    const auto menus = platform.TakePopupMenus();
+    ASSERT_EQ(menus.size(), 2u);
+    for (const auto& menu : menus) {
+        EXPECT_EQ(menu.templateId, IDD_STATISTICS);
+        ASSERT_EQ(menu.items.size(), 1u);
+        EXPECT_EQ(menu.items[0].text, "Use in &Right Hand");
+        EXPECT_EQ(menu.items[0].id, ID_RANKING_USE_IN_RIGHT_HAND);
+    }
+    EXPECT_FALSE(menus[0].items[0].enabled) << "no row was selected";
+    EXPECT_TRUE(menus[1].items[0].enabled);
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+// A list with no weapon row ranks nothing: the user hears why, and which file was read.
+TEST_F(StatisticsWindowTest, AListWithoutWeaponsIsNotRanked) {
+    struct Row {
+        std::string_view name;
+        const char* bytes;
+    };
+    const Row rows[] = {
+        {"an empty file", ""},
+        {"section rows only", "* Bows\n* Piercing Weapons\n"},
+        {"comments and blank rows", "; nothing yet\n\n"},
+    };
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    const std::string status = window.GetDlgItemText(IDC_STATISTICS_STATUS);
+    const std::string file = (std::filesystem::current_path() / "weapons.dat").string();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        folder.Write("weapons.dat", row.bytes);
+        window.Click(IDC_RANK_WEAPONS);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  "The weapon list holds no weapon to rank.\n" + file + " has no weapon rows.");
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+        ExpectIdle(window);
+        EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), status);
+        EXPECT_EQ(Ranking(window), kRanking) << "the last ranking stays";
+        EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+    }
+}
+
 TEST_F(StatisticsWindowTest, RankingWithoutAListSaysWhyAsAPickDoes) {
     struct Row {
         std::string_view name;
@@ -589,7 +730,13 @@ TEST_F(StatisticsWindowTest, RankingWithoutAListSaysWhyAsAPickDoes) {
     const Row rows[] = {
         {"no weapons.dat",
          [](const TempFolder& f) { std::filesystem::remove(f.Path() / "weapons.dat"); },
+#ifdef _WIN32
          "Error: weapons.dat file not found in the\nsame directory with Morvane.exe"},
+#else
+         "Error: weapons.dat file not found.\nMorvane looks for it in these folders, in this "
+         "order:\n" +
+             std::filesystem::current_path().string()},
+#endif
         {"a folder of that name",
          [](const TempFolder& f) {
              std::filesystem::remove(f.Path() / "weapons.dat");

@@ -15,6 +15,12 @@ void GuiTestPlatform::ShowMessageBox(CDialog*, const std::string& caption, const
     m_boxes.push_back({caption, text, icon});
 }
 
+bool GuiTestPlatform::AskYesNo(CDialog*, const std::string& caption, const std::string& text,
+                               MessageIcon icon) {
+    m_boxes.push_back({caption, text, icon, true});
+    return answerYes;
+}
+
 void GuiTestPlatform::RunModalLoop(CDialog& dialog) {
     QTimer watchdog;
     watchdog.setSingleShot(true);

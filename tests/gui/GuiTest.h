@@ -28,10 +28,14 @@ class GuiTestPlatform : public QtPlatform {
         std::string caption;
         std::string text;
         MessageIcon icon;
+        bool question = false;  // Yes and No, not OK
     };
 
     void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
+    // Records the question as a box and answers `answerYes`.
+    bool AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                  MessageIcon icon) override;
     void RunModalLoop(CDialog& dialog) override;
     // The clock, or a fixed time while `fixedTime` is set: a simulation then plays the same
     // fight at every run.
@@ -40,6 +44,7 @@ class GuiTestPlatform : public QtPlatform {
     std::vector<Box> TakeMessageBoxes();
 
     std::optional<std::int64_t> fixedTime;
+    bool answerYes = false;
 
   private:
     std::vector<Box> m_boxes;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -274,8 +275,16 @@ TEST_F(MainFormView, EveryControlThatTakesInputGetsTheClicksOnIt) {
     QTest::mouseClick(window->childAt(pick->mapTo(window, pick->rect().center())), Qt::LeftButton);
     const auto boxes = TestPlatform().TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);  // no weapons.dat where the tests run
-    EXPECT_EQ(boxes[0].text,
-              "Error: weapons.dat file not found in the\nsame directory with Morvane.exe");
+    // The message names the program as it is installed and the folders it looked in.
+    const std::string text = boxes[0].text;
+    EXPECT_EQ(text.rfind("Error: weapons.dat file not found.\nmorvane_gui_tests looks for it ", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\n" + QDir::currentPath().toStdString() + "\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n" + QCoreApplication::applicationDirPath().toStdString()),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(MainFormView, ClosingAModalDialogGivesTheKeyboardBackToTheForm) {

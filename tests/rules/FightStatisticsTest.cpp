@@ -244,6 +244,28 @@ TEST(FightStatisticsTest, KeepsTheExactSumAndTheFightsLength) {
     }
 }
 
+// The deviation and the interval of the mean need two fights: of one they say nothing.
+TEST(FightStatisticsTest, SpreadTextsNeedTwoFights) {
+    const struct {
+        const char* name;
+        Totals totals;
+        const char* deviation;
+        const char* interval;
+    } cases[] = {
+        {"no totals", {}, "-", "-"},
+        {"one total", {41}, "-", "-"},
+        {"two alike", {41, 41}, "0.0", "\u00b1 0.0"},
+        // s = sqrt(1800) = 42.43; 1.96 s / sqrt(2) = 58.8.
+        {"two apart", {100, 160}, "42.4", "\u00b1 58.8"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const FightStatistics s = Summarize(row.totals, 120);
+        EXPECT_EQ(DeviationText(s), row.deviation);
+        EXPECT_EQ(IntervalText(s), row.interval);
+    }
+}
+
 TEST(FightStatisticsTest, HistogramBinsAreEqualWidthWithTheLargestInTheLast) {
     const struct {
         const char* name;

@@ -185,7 +185,14 @@ TEST(WeaponRankingTest, RowText) {
         // 10 = 0.016.
         {"a negative tie", TotalsOf(20, -2, 17), 10, -4, 25, "Cursed",
          "-0.12\t\u00b1 0.02\t-4/25\tCursed"},
-        {"one fight: no spread", {1481}, kTwoMinutes, 9, 9, "Odd", "12.34\t\u00b1 0.00\t9/9\tOdd"},
+        {"one fight says nothing of the spread",
+         {1481},
+         kTwoMinutes,
+         9,
+         9,
+         "Odd",
+         "12.34\t-\t9/9\tOdd"},
+        {"nor does one fight of no length", {7}, 0, 9, 9, "Odd", "-\t-\t9/9\tOdd"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

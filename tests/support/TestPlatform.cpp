@@ -42,6 +42,15 @@ void TestPlatform::ShowMessageBox(CDialog* owner, const std::string& caption,
     }
 }
 
+bool TestPlatform::AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                            MessageIcon icon) {
+    m_boxes.push_back({caption, text, icon, owner, true});
+    if (onMessageBox) {
+        onMessageBox(m_boxes.back());
+    }
+    return answerYes;
+}
+
 std::unique_ptr<DialogView> TestPlatform::CreateView(CDialog&) {
     if (refuseWindows) {
         throw std::runtime_error(*refuseWindows);

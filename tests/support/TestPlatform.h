@@ -21,6 +21,7 @@ class TestPlatform : public Platform {
         std::string text;
         MessageIcon icon;
         CDialog* owner = nullptr;  // the dialog it was shown over
+        bool question = false;     // Yes and No, not OK
     };
     using ModalScript = std::function<void(CDialog&)>;
     // A long piece of work run behind the progress window, as the test saw it end.
@@ -40,11 +41,14 @@ class TestPlatform : public Platform {
     TestPlatform();
     ~TestPlatform() override;
 
-    std::string ProgramName() const override { return "Morvane"; }
+    std::string ProgramName() const override { return programName; }
     std::string ProgramDirectory() const override { return programDirectory; }
     std::string DataDirectory() const override { return dataDirectory; }
     void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
+    // Records the question as a box and answers `answerYes`.
+    bool AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                  MessageIcon icon) override;
     // No view; while `refuseWindows` holds a reason, a window is refused as a window system
     // refuses one, with that reason.
     std::unique_ptr<DialogView> CreateView(CDialog&) override;
@@ -67,6 +71,8 @@ class TestPlatform : public Platform {
     void WhenModal(int templateId, ModalScript script);
     // Runs while a message box is shown (the box is already recorded).
     std::function<void(const Box&)> onMessageBox;
+    // What the user answers a Yes/No question; No unless the test says otherwise.
+    bool answerYes = false;
     // The boxes shown since the last call, oldest first.
     std::vector<Box> TakeMessageBoxes();
     std::vector<int> TakeModalRuns();
@@ -100,6 +106,7 @@ class TestPlatform : public Platform {
     std::vector<std::string> openedUrls;
     bool openUrlResult = false;
     std::int64_t now = 1'000'000'000;
+    std::string programName = "Morvane";
     std::string programDirectory;
     std::string dataDirectory;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,8 @@ class KitDialog : public CDialog {
     CListBox m_logList;
     std::vector<std::string> log;
     LRESULT spinAnswer = 0;
+    // Whether the dialog acts on a double-click of its lists (it notes the notice either way).
+    bool actsOnDoubleClicks = true;
     // Runs for every message after it is logged, as a handler would.
     std::function<void(const Message&)> onMessage;
 
@@ -141,6 +144,9 @@ class KitDialog : public CDialog {
         log.push_back(entry);
         if (onMessage) {
             onMessage(message);
+        }
+        if (message.code == Notification::DoubleClicked) {
+            return actsOnDoubleClicks;
         }
         return message.id != IDOK && message.id != IDCANCEL;
     }
@@ -207,6 +213,47 @@ TEST_F(DialogKitTest, EnterGoesToTheFocusedButtonElseTheDefaultOne) {
     TakeLog();
     dlg.PressEnter();  // a disabled default button takes nothing
     EXPECT_EQ(TakeLog(), Log{});
+}
+
+// In a list that tells its double-clicks, Enter is a double-click on the selected row when the
+// dialog acts on one; otherwise it goes where Enter goes in any other control.
+TEST_F(DialogKitTest, EnterInAListIsADoubleClickWhereTheDialogActsOnOne) {
+    for (const char* row : {"a", "b", "c"}) {
+        dlg.m_list.AddString(row);
+        dlg.m_logList.AddString(row);
+    }
+    struct Row {
+        std::string_view name;
+        int focus;
+        int selectedRow;  // -1: none
+        bool acts;
+        Log log;
+    };
+    const Row rows[] = {
+        {"a selected row", kList, 1, true, {"list:dblclk"}},
+        // As a double-click beside the rows: the dialog decides what no row means.
+        {"no selected row", kList, -1, true, {"list:dblclk"}},
+        {"a dialog that does not act on double-clicks",
+         kList,
+         1,
+         false,
+         {"list:dblclk", "lastDefault:clicked"}},
+        {"an edit", kAnyText, 1, true, {"lastDefault:clicked"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.actsOnDoubleClicks = row.acts;
+        if (row.selectedRow >= 0) {
+            dlg.ClickRow(kList, row.selectedRow);
+        } else {
+            dlg.m_list.SetRows(dlg.m_list.GetRows());  // the same rows, none selected
+        }
+        dlg.MoveFocus(row.focus);
+        TakeLog();
+        dlg.PressEnter();
+        EXPECT_EQ(TakeLog(), row.log);
+        EXPECT_EQ(dlg.m_list.GetCurSel(), row.selectedRow);  // Enter selects nothing itself
+    }
 }
 
 TEST_F(DialogKitTest, EscapeCancelsAndOkReadsFirst) {
@@ -399,6 +446,17 @@ TEST_F(DialogKitTest, ListBoxesSelectNotifyAndScrollWithinTheirLength) {
     dlg.ScrollList(kList, -3);
     EXPECT_EQ(dlg.m_list.GetTopIndex(), 0);
     EXPECT_EQ(TakeLog(), Log{});
+
+    // The rows as they stood: what the list does later leaves them alone, whether it added
+    // them one by one or was given a source.
+    const std::shared_ptr<const ListRows> added = dlg.m_list.GetRows();
+    dlg.m_list.AddString("later");
+    EXPECT_EQ(added->Count(), kRows);
+    EXPECT_EQ(added->Row(kRows - 1), "row 29");
+    dlg.m_list.SetRows(added);
+    EXPECT_EQ(dlg.m_list.GetRows(), added);
+    dlg.m_list.ResetContent();
+    EXPECT_EQ(added->Count(), kRows);
 
     // A list without selection keeps none.
     dlg.m_logList.AddString("a");
@@ -609,6 +667,30 @@ TEST_F(DialogKitTest, AMessageBoxGoesOverTheModalDialogItsAskerWaitsFor) {
     // No window, no owner.
     EXPECT_EQ(MessageBoxOwner(&inner), nullptr);
     EXPECT_EQ(MessageBoxOwner(nullptr), nullptr);
+}
+
+// A Yes/No question is captioned and placed as a message box is, and gives the user's answer.
+TEST_F(DialogKitTest, AQuestionGoesWhereAMessageBoxGoesAndGivesTheAnswer) {
+    KitDialog modal(&dlg);
+    std::vector<bool> answers;
+    platform.WhenModal(kKitTemplateId, [&](CDialog&) {
+        for (bool yes : {true, false}) {
+            platform.answerYes = yes;
+            answers.push_back(dlg.AskYesNo("Copy it all?", MessageIcon::Exclamation));
+        }
+        modal.EndDialog(IDOK);
+    });
+    modal.DoModal();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes) {
+        EXPECT_TRUE(box.question);
+        EXPECT_EQ(box.caption, "Morvane");
+        EXPECT_EQ(box.text, "Copy it all?");
+        EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(box.owner, &modal);  // the window in front, not the one that waits
+    }
 }
 
 TEST_F(DialogKitTest, AWindowTheSystemRefusesIsReportedAndNotUsed) {

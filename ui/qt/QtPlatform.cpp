@@ -78,6 +78,22 @@ void QtPlatform::ShowMessageBox(CDialog* ownerDialog, const std::string& caption
     GiveKeyboardBack(owner);
 }
 
+bool QtPlatform::AskYesNo(CDialog* ownerDialog, const std::string& caption, const std::string& text,
+                          MessageIcon icon) {
+    const QPointer<QWidget> owner = WindowOf(ownerDialog);
+    bool yes = false;
+    {
+        QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        yes = box.exec() == QMessageBox::Yes;
+    }
+    GiveKeyboardBack(owner);
+    return yes;
+}
+
 std::unique_ptr<DialogView> QtPlatform::CreateView(CDialog& dialog) {
     return std::make_unique<QtDialogView>(dialog, WindowOf(dialog.Owner()));
 }

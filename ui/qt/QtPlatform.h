@@ -11,6 +11,9 @@ class QtPlatform : public Platform {
     std::string ProgramName() const override;
     void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
+    // A QMessageBox with Yes (the default button) and No; Escape and the close box are No.
+    bool AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                  MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
     void RunModalLoop(CDialog& dialog) override;
     bool OpenUrl(const std::string& url) override;

@@ -71,6 +71,14 @@ void Win32Platform::ShowMessageBox(CDialog* owner, const std::string& caption,
                 MB_OK | IconStyle(icon));
 }
 
+bool Win32Platform::AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                             MessageIcon icon) {
+    // With Yes and No alone the system offers no Escape and no close box: the answer is one
+    // of the two.
+    return MessageBoxW(WindowOf(owner), Widen(text).c_str(), Widen(caption).c_str(),
+                       MB_YESNO | MB_DEFBUTTON1 | IconStyle(icon)) == IDYES;
+}
+
 std::unique_ptr<DialogView> Win32Platform::CreateView(CDialog& dialog) {
     return std::make_unique<Win32DialogView>(dialog, WindowOf(dialog.Owner()));
 }

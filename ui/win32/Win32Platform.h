@@ -10,6 +10,9 @@ class Win32Platform : public Platform {
     std::string ProgramName() const override;
     void ShowMessageBox(CDialog* owner, const std::string& caption, const std::string& text,
                         MessageIcon icon) override;
+    // MessageBoxW with Yes (the default button) and No.
+    bool AskYesNo(CDialog* owner, const std::string& caption, const std::string& text,
+                  MessageIcon icon) override;
     std::unique_ptr<DialogView> CreateView(CDialog& dialog) override;
     // Runs the messages of every window until the dialog's run ends. Its owner is disabled
     // meanwhile (the view does it when the dialog is shown).
