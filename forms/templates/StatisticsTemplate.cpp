@@ -22,8 +22,10 @@ DialogTemplate MakeStatistics() {
         {IDC_RUN, K::PushButton, "Run", kTabStop | kDefaultButton, 88, 7, 50, 14, "Run the fights"},
         {IDC_CANCEL_WORK, K::PushButton, "Cancel", kTabStop, 144, 7, 50, 14,
          "Cancel the work in progress"},
-        {IDC_PROGRESS, K::ProgressBar, "", kNoStyle, 7, 26, 254, 10, "Progress of the work"},
-        {IDC_STATISTICS_STATUS, K::Static, "", kNoStyle, 7, 40, 254, 8, "Statistics status"},
+        {IDC_PROGRESS, K::ProgressBar, "", kNoStyle, 7, 26, 254, 8, "Progress of the work"},
+        // Two lines: the longest status (a cancelled run beside the previous one's numbers)
+        // wraps rather than being cut.
+        {IDC_STATISTICS_STATUS, K::Static, "", kWordWrap, 7, 34, 254, 17, "Statistics status"},
         {IDC_STATIC, K::GroupBox, "Total damage of one fight", kNoStyle, 7, 51, 254, 56},
         {IDC_STATIC, K::Static, "Mean:", kLabel, kLabel1, kRowA, kLabelW, 8, "", IDC_MEAN},
         {IDC_MEAN, K::Static, "", kValue, kValue1, kRowA, kValueW, 8, "Mean total damage"},

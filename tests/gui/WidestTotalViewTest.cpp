@@ -1,5 +1,6 @@
-// The simulation window's six totals, on the real Qt window: the widest total the program can
-// make, ten digits and a sign, shows whole in each, in the dialog font as Qt draws it.
+// Texts that must show whole on the real Qt windows, in the dialog font as Qt draws it: the
+// widest total the program can make, ten digits and a sign, in each of the simulation
+// window's six totals, and the longest status of the Fight Statistics window.
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,6 +9,7 @@
 
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
+#include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
@@ -41,6 +43,38 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
         EXPECT_LE(needed, room) << "the total is cut: " << needed << " pixels in " << room;
     }
     ExpectViewMirrorsKit(simulation);
+}
+
+// The longest status of the Fight Statistics window, a cancelled run beside the previous
+// run's numbers with the largest counts, shows whole on its two lines.
+TEST_F(WidestTotalView, TheLongestStatisticsStatusShowsWhole) {
+    const std::string longest =
+        "Cancelled; the results shown are the previous run's: 1000000 "
+        "fights from base seed 4294967295.";
+    CWinApp app;
+    CMorvaneDlg form;
+    app.m_pMainWnd = &form;
+    ASSERT_TRUE(form.Create());
+    form.SelectEntry(IDC_CLASS, kWarrior);
+    form.Click(IDC_SIMULATE);
+    ASSERT_NE(form.m_pSimDlg, nullptr);
+    form.m_pSimDlg->Click(IDC_STATISTICS);
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    CStatisticsDlg& stats = *form.m_pStatsDlg;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(stats)->Window()));
+    stats.SetDlgItemText(IDC_STATISTICS_STATUS, longest);
+    auto* label = qobject_cast<QLabel*>(WidgetOf(stats, IDC_STATISTICS_STATUS));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text().toStdString(), longest);
+    // In the status's own rectangle: a label that grew past it would run out of the window.
+    const ControlTemplate& t = *stats.FindControl(IDC_STATISTICS_STATUS)->tmpl;
+    EXPECT_EQ(label->geometry(), ViewOf(stats)->Units().Rect(t.x, t.y, t.w, t.h));
+    const QRect room = label->contentsRect();
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, label->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height())
+        << "the status is cut: " << needed.height() << " pixels high in " << room.height();
 }
 
 }  // namespace

@@ -149,6 +149,39 @@ TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
     }
 }
 
+// The longest status of the Fight Statistics window, a cancelled run beside the previous
+// run's numbers with the largest counts, shows whole on its two lines as the system wraps it.
+TEST_F(MainFormWin32, TheLongestStatisticsStatusShowsWhole) {
+    const std::wstring longest =
+        L"Cancelled; the results shown are the previous run's: 1000000 "
+        L"fights from base seed 4294967295.";
+    ChooseClass(kWarrior);
+    Click(IDC_SIMULATE);
+    ASSERT_NE(form.m_pSimDlg, nullptr);
+    PostMessageW(NativeOf(*form.m_pSimDlg, IDC_STATISTICS), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    CStatisticsDlg& stats = *form.m_pStatsDlg;
+    stats.SetDlgItemText(IDC_STATISTICS_STATUS, Narrow(longest));
+    PumpMessages();
+    HWND status = NativeOf(stats, IDC_STATISTICS_STATUS);
+    ASSERT_EQ(WindowTextOf(status), Narrow(longest));
+    RECT client{};
+    GetClientRect(status, &client);
+    RECT needed = client;
+    HDC dc = GetDC(status);
+    const HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(status, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, longest.c_str(), static_cast<int>(longest.size()), &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+    SelectObject(dc, before);
+    ReleaseDC(status, dc);
+    EXPECT_LE(needed.right - needed.left, client.right - client.left);
+    EXPECT_LE(needed.bottom - needed.top, client.bottom - client.top)
+        << "the status is cut: " << needed.bottom - needed.top << " pixels high in "
+        << client.bottom - client.top;
+}
+
 // The question has Yes and No and nothing else, over the window that asks, and answers what
 // the user pressed.
 TEST_F(MainFormWin32, AQuestionHasYesAndNoAndGivesTheAnswer) {
