@@ -51,6 +51,9 @@ class ControlAdapter {
     // An owner-drawn control's item.
     virtual void DrawItem(Win32DialogView& /*view*/, int /*index*/,
                           const DRAWITEMSTRUCT& /*item*/) const {}
+    // A message the control is about to handle (its WPARAM: a key's code).
+    virtual void BeforeMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/,
+                               WPARAM /*wParam*/) const {}
     // A message the control received, after the control handled it.
     virtual void AfterMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/) const {}
 

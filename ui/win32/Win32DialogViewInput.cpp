@@ -328,10 +328,14 @@ LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, 
         Forward(-1, [this, id] { m_dialog.MoveFocus(id); });
         return result;
     }
+    const ControlAdapter& adapter = *m_items[static_cast<std::size_t>(index)].adapter;
+    if (!IsUpdatingFromKit()) {
+        adapter.BeforeMessage(*this, index, message, wParam);
+    }
     const ViewContract::LiveToken alive = m_contract.Token();
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (alive.IsLive() && !IsUpdatingFromKit()) {
-        m_items[static_cast<std::size_t>(index)].adapter->AfterMessage(*this, index, message);
+        adapter.AfterMessage(*this, index, message);
     }
     return result;
 }
