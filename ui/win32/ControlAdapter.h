@@ -56,6 +56,10 @@ class ControlAdapter {
                                WPARAM /*wParam*/) const {}
     // A message the control received, after the control handled it.
     virtual void AfterMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/) const {}
+    // True for a control whose client area the view paints instead of the native control
+    // (WM_PAINT, WM_PRINTCLIENT), keeping its class, styles and frame: PaintClient paints it.
+    virtual bool PaintsClient(const Control& /*c*/) const { return false; }
+    virtual void PaintClient(Win32DialogView& /*view*/, int /*index*/, HDC /*dc*/) const {}
 
     // What the control shows now; the GUI tests compare it with the kit.
     virtual ShownState Shown(const Control& c, HWND window) const = 0;

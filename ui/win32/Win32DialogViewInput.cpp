@@ -329,6 +329,19 @@ LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, 
         return result;
     }
     const ControlAdapter& adapter = *m_items[static_cast<std::size_t>(index)].adapter;
+    if ((message == WM_PAINT || message == WM_PRINTCLIENT) &&
+        adapter.PaintsClient(m_dialog.ControlAt(index))) {
+        if (message == WM_PRINTCLIENT) {
+            adapter.PaintClient(*this, index, reinterpret_cast<HDC>(wParam));
+        } else {
+            PAINTSTRUCT paint{};
+            if (HDC dc = BeginPaint(window, &paint); dc != nullptr) {
+                adapter.PaintClient(*this, index, dc);
+                EndPaint(window, &paint);
+            }
+        }
+        return 0;
+    }
     if (!IsUpdatingFromKit()) {
         adapter.BeforeMessage(*this, index, message, wParam);
     }
