@@ -5,7 +5,6 @@
 #include "ui/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <benchmark/benchmark.h>
-#include <objbase.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "rules/SimulationLog.h"
+#include "ui/win32/ComApartment.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 #include "ui/win32/Win32Platform.h"
@@ -403,13 +403,11 @@ BENCHMARK(BM_MillionRowLogShownAndScrolledToItsEnd)->UseManualTime()->Unit(bench
 
 }  // namespace
 
-// Started as Morvane.exe starts: the same control classes, and COM for the controls'
-// accessible names, which the view sets on every window it makes.
+// Started as Morvane.exe starts: the same control classes; COM starts when first needed.
 int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                  ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     BenchWin32Platform platform;
     g_win32 = &platform;
     SetPlatform(&platform);
@@ -417,8 +415,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetPlatform(nullptr);
-    if (com) {
-        CoUninitialize();
-    }
+    win32::EndCom();
     return 0;
 }

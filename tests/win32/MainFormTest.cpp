@@ -307,4 +307,31 @@ TEST_F(MainFormWin32, SimulateOpensTheSimulationWindowWithTheKitsLogAndTotals) {
     EXPECT_EQ(form.FocusId(), IDC_MINUTES);
 }
 
+class AccessibleNamesWin32 : public Win32GuiTest {};
+
+// The controls' accessible names are set once the window is on the screen and drawn, not
+// before it appears; a screen reader that asks a control for its accessible object earlier
+// has them set before the control answers.
+TEST_F(AccessibleNamesWin32, AreSetOnceTheWindowIsDrawnOrWhenAScreenReaderAsksFirst) {
+    for (const bool askedFirst : {false, true}) {
+        SCOPED_TRACE(askedFirst ? "a screen reader asks first" : "the window shows");
+        CWinApp app;
+        CMorvaneDlg form;
+        app.m_pMainWnd = &form;
+        ASSERT_TRUE(form.Create());
+        const Win32DialogView* view = ViewOf(form);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->AccessibleNamesSet());
+        if (askedFirst) {
+            SendMessageW(NativeOf(form, IDC_CLASS), WM_GETOBJECT, 0, OBJID_CLIENT);
+            EXPECT_TRUE(view->AccessibleNamesSet());
+        } else {
+            form.ShowWindow(true);
+            EXPECT_FALSE(view->AccessibleNamesSet());
+            EXPECT_TRUE(PumpUntil([&] { return view->AccessibleNamesSet(); }));
+        }
+        form.DestroyWindow();
+    }
+}
+
 }  // namespace

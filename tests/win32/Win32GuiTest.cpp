@@ -255,6 +255,57 @@ void SetClipboardText(const std::wstring& text) {
     CloseClipboard();
 }
 
+int ScreenPixels::Count(std::uint32_t colour) const {
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
+}
+
+ScreenPixels ClientPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    ScreenPixels picture;
+    if (client.right <= 0 || client.bottom <= 0) {
+        return picture;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr && memory != nullptr) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(memory, old);
+        picture.width = client.right;
+        picture.height = client.bottom;
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(client.right) *
+                                                   static_cast<std::size_t>(client.bottom));
+        for (std::uint32_t& pixel : picture.pixels) {
+            pixel &= 0xFFFFFFu;  // a DIB holds 0x00RRGGBB already
+        }
+    }
+    if (bitmap != nullptr) {
+        DeleteObject(bitmap);
+    }
+    if (memory != nullptr) {
+        DeleteDC(memory);
+    }
+    ReleaseDC(window, screen);
+    return picture;
+}
+
+std::uint32_t RgbOf(COLORREF colour) {
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
 Win32DialogView* ViewOf(const CDialog& dialog) {
     return dynamic_cast<Win32DialogView*>(dialog.View());
 }

@@ -176,6 +176,23 @@ RECT RectInDialog(HWND control);
 // origin and size each mapped from dialog units on their own (MapDialogRect).
 RECT PixelsOf(HWND dialog, const DialogRect& units);
 
+// A window's client area as it is drawn on the screen now: 0xRRGGBB, rows top first.
+struct ScreenPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    // How many pixels have this colour.
+    int Count(std::uint32_t colour) const;
+};
+ScreenPixels ClientPixels(HWND window);
+// A system colour (0x00BBGGRR) as ScreenPixels holds colours.
+std::uint32_t RgbOf(COLORREF colour);
+
 // Every native control shows what the kit holds for its control: text, check, rows, selection,
 // default button, enabled state, a progress bar's range and position, a histogram's bars and
 // labels as drawn. Runs the waiting messages first, as lists catch up with the kit once their

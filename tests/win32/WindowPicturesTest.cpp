@@ -31,47 +31,36 @@ constexpr std::int64_t kFixedTime = 1'700'000'000;
 
 // The window's client area as it is drawn on the screen now, as bottom-up 24-bit BMP bytes.
 std::string ClientPicture(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    if (width <= 0 || height <= 0) {
+    const ScreenPixels drawn = ClientPixels(window);
+    if (drawn.width <= 0 || drawn.height <= 0) {
         return {};
     }
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;  // bottom row first, as a BMP file holds it
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const std::size_t stride = (static_cast<std::size_t>(drawn.width) * 3 + 3) & ~std::size_t{3};
+    const std::size_t pixels = stride * static_cast<std::size_t>(drawn.height);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;  // "BM"
+    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(BITMAPINFOHEADER);
+    info.biWidth = drawn.width;
+    info.biHeight = drawn.height;  // bottom row first, as a BMP file holds it
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
     std::string file;
-    if (bitmap != nullptr && memory != nullptr) {
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-        GdiFlush();
-        SelectObject(memory, old);
-        const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-        const std::size_t pixels = stride * static_cast<std::size_t>(height);
-        BITMAPFILEHEADER header{};
-        header.bfType = 0x4D42;  // "BM"
-        header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels);
-        file.append(reinterpret_cast<const char*>(&header), sizeof(header));
-        file.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(BITMAPINFOHEADER));
-        file.append(static_cast<const char*>(bits), pixels);
+    file.append(reinterpret_cast<const char*>(&header), sizeof(header));
+    file.append(reinterpret_cast<const char*>(&info), sizeof(info));
+    for (int y = drawn.height - 1; y >= 0; --y) {
+        std::string row(stride, '\0');
+        for (int x = 0; x < drawn.width; ++x) {
+            const std::uint32_t pixel = drawn.At(x, y);
+            row[static_cast<std::size_t>(x) * 3] = static_cast<char>(pixel & 0xFF);  // blue first
+            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>((pixel >> 8) & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>((pixel >> 16) & 0xFF);
+        }
+        file += row;
     }
-    if (bitmap != nullptr) {
-        DeleteObject(bitmap);
-    }
-    if (memory != nullptr) {
-        DeleteDC(memory);
-    }
-    ReleaseDC(window, screen);
     return file;
 }
 

@@ -51,8 +51,15 @@ class ControlAdapter {
     // An owner-drawn control's item.
     virtual void DrawItem(Win32DialogView& /*view*/, int /*index*/,
                           const DRAWITEMSTRUCT& /*item*/) const {}
+    // A message the control is about to handle (its WPARAM: a key's code).
+    virtual void BeforeMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/,
+                               WPARAM /*wParam*/) const {}
     // A message the control received, after the control handled it.
     virtual void AfterMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/) const {}
+    // True for a control whose client area the view paints instead of the native control
+    // (WM_PAINT, WM_PRINTCLIENT), keeping its class, styles and frame: PaintClient paints it.
+    virtual bool PaintsClient(const Control& /*c*/) const { return false; }
+    virtual void PaintClient(Win32DialogView& /*view*/, int /*index*/, HDC /*dc*/) const {}
 
     // What the control shows now; the GUI tests compare it with the kit.
     virtual ShownState Shown(const Control& c, HWND window) const = 0;

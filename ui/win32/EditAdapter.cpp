@@ -46,7 +46,13 @@ class Edit : public ControlAdapter {
         if (replaced || !fromUserInput) {
             const int start = Utf16Offset(c.text, std::min(c.selStart, c.selEnd));
             const int end = Utf16Offset(c.text, std::max(c.selStart, c.selEnd));
-            SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start), end);
+            DWORD shownStart = 0;
+            DWORD shownEnd = 0;
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&shownStart),
+                         reinterpret_cast<LPARAM>(&shownEnd));
+            if (static_cast<int>(shownStart) != start || static_cast<int>(shownEnd) != end) {
+                SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start), end);
+            }
         }
     }
 

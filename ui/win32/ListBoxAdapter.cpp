@@ -12,6 +12,26 @@ namespace win32 {
 
 namespace {
 
+// A native list with no row selected spends the first navigation key on selecting the row
+// with the caret, and moves only at the next key. In a list with selection that is what the
+// first Up or Down does, as in any list: it picks the row the caret is on. Every other
+// navigation key, and every one in a list without selection, moves at once from the caret's
+// row.
+bool MovesAtOnce(WPARAM key, const Control& c) {
+    switch (key) {
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END:
+            return true;
+        case VK_UP:
+        case VK_DOWN:
+            return c.Has(kNoSelection);
+        default:
+            return false;
+    }
+}
+
 int TopRowOf(HWND list) {
     return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
 }
@@ -58,6 +78,19 @@ class ListBox : public ControlAdapter {
         }
     }
 
+    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM key) const override {
+        // A key that moves at once finds the caret's row selected, silently: the native list
+        // then moves from it, and its move tells the kit where the key ends.
+        if (message != WM_KEYDOWN || !MovesAtOnce(key, view.Dialog().ControlAt(index))) {
+            return;
+        }
+        HWND list = view.ControlWindow(index);
+        const auto caret = static_cast<int>(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+        if (caret >= 0 && SendMessageW(list, LB_GETCURSEL, 0, 0) != caret) {
+            SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(caret), 0);
+        }
+    }
+
     void AfterMessage(Win32DialogView& view, int index, UINT message) const override {
         // The user's scrolling is what the list's top row reports from then on.
         if (message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_KEYDOWN) {
@@ -93,7 +126,9 @@ class ListBox : public ControlAdapter {
 
     void DrawItem(Win32DialogView& view, int index, const DRAWITEMSTRUCT& item) const override {
         const Control& c = view.Dialog().ControlAt(index);
-        const bool selected = (item.itemState & ODS_SELECTED) != 0;
+        // A list without selection draws none, whatever the native list keeps as selected:
+        // its rows are read, not chosen.
+        const bool selected = !c.Has(kNoSelection) && (item.itemState & ODS_SELECTED) != 0;
         HDC dc = item.hDC;
         FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         const int row = static_cast<int>(item.itemID);

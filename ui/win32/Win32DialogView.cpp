@@ -1,4 +1,6 @@
 #include "ui/win32/Win32DialogView.h"
+// The view's header first: see WindowsApi.h.
+#include <utility>
 
 #include "ui/Dialog.h"
 #include "ui/win32/ControlAdapter.h"
@@ -71,12 +73,13 @@ Win32DialogView::~Win32DialogView() {
     // From here the window hears nothing more from its view: what it reports while it is
     // destroyed (losing the focus and the activation) is not the user's input.
     RemovePropW(m_window.get(), kViewProperty);
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].window != nullptr) {
-            RemoveWindowSubclass(m_items[i].window, ControlProc, i);
-            m_names.Clear(m_items[i].window);
+    for (Item& item : m_items) {
+        if (item.window != nullptr) {
+            item.view = nullptr;  // its window procedure only passes messages on now
+            m_names.Clear(item.window);
         }
     }
+    // The controls go with the window, while their items are still there for ControlProc.
     m_window.reset();
 }
 
@@ -93,8 +96,12 @@ void Win32DialogView::InitWindow(HWND window) {
     // The dialog makes its controls in template order, which is the order of its children.
     HWND child = GetWindow(window, GW_CHILD);
     for (std::size_t i = 0; i < m_items.size() && child != nullptr; ++i) {
-        m_items[i].window = child;
-        SetWindowSubclass(child, ControlProc, i, reinterpret_cast<DWORD_PTR>(this));
+        Item& item = m_items[i];
+        item.window = child;
+        item.view = this;
+        SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&item));
+        item.nativeProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
         m_names.Set(child, m_dialog.Controls()[i].tmpl->accessibleName);
         child = GetWindow(child, GW_HWNDNEXT);
     }
@@ -107,8 +114,9 @@ void Win32DialogView::InitWindow(HWND window) {
     if (m_dialog.DefaultButtonId() != 0) {
         SendMessageW(window, DM_SETDEFID, static_cast<WPARAM>(m_dialog.DefaultButtonId()), 0);
     }
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        SyncControl(static_cast<int>(i), false);
+    // Every control waits for the kit's state until the window first shows (Show).
+    for (Item& item : m_items) {
+        item.waiting = true;
     }
     IconChanged();
 }
@@ -199,6 +207,12 @@ void Win32DialogView::SyncControl(int index, bool fromUserInput, bool now) {
     if (item.window == nullptr) {
         return;
     }
+    // Until the window first shows, the kit's changes (the dialog setting itself up) are
+    // shown all at once as it shows: each control is written once, with its final state.
+    if (!m_shownOnce) {
+        item.waiting = true;
+        return;
+    }
     // A handler filling a list calls the kit once per row, and each call reports a change:
     // such a control catches up once, when the handler is done.
     if (!now && item.adapter->ShowsLater()) {
@@ -257,6 +271,14 @@ void Win32DialogView::Show(bool visible) {
         return;
     }
     if (visible) {
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            for (std::size_t i = 0; i < m_items.size(); ++i) {
+                if (std::exchange(m_items[i].waiting, false)) {
+                    SyncControl(static_cast<int>(i), false, true);
+                }
+            }
+        }
         SyncSystemMenu();
         // A modal run's window is modal to its owner, and only to it: the owner waits, a
         // modeless window beside it stays usable.
@@ -265,6 +287,9 @@ void Win32DialogView::Show(bool visible) {
             m_ownerDisabled = true;
         }
         ShowWindow(m_window.get(), SW_SHOW);
+        if (!m_names.IsAnnotated()) {
+            ::SetTimer(m_window.get(), kAnnotateTimer, 0, nullptr);
+        }
         Activate();
         // The dialog manager gives a new window's keyboard to its first tab stop; the kit's
         // focus control takes it once that is done.

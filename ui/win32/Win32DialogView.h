@@ -60,6 +60,9 @@ class Win32DialogView : public DialogView {
     int PixelsX(int units) const;
     // What a screen reader says after the control's name (a picture's summary).
     void SetAccessibleDescription(int index, const std::string& description);
+    // True once the controls' accessible names are set: after the window first shows and
+    // draws, or when a screen reader asked a control first (AccessibleNames.h).
+    bool AccessibleNamesSet() const { return m_names.IsAnnotated(); }
     // Where a context menu of this window opens, in screen coordinates: where the user asked
     // for it (the pointer, or from the keyboard the control with the focus).
     POINT ContextMenuPoint() const;
@@ -88,14 +91,21 @@ class Win32DialogView : public DialogView {
     void StopTimer(UINT id) override;
 
   private:
+    // One control. Its window's procedure is ControlProc, which finds the item in the
+    // window's user data (so the items never move: m_items keeps its size) and passes every
+    // message on to the control's own procedure, through the view while the view holds it.
+    // A window procedure of our own, rather than the common controls' subclassing, which
+    // looks up a window property for each message, and Wine asks its server for that.
     struct Item {
         const ControlAdapter* adapter = nullptr;
         HWND window = nullptr;
+        WNDPROC nativeProc = nullptr;
+        Win32DialogView* view = nullptr;  // null once the view lets go of the control
+        bool waiting = false;             // for the kit's state, until the window first shows
     };
 
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR index, DWORD_PTR view);
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT OnControlMessage(int index, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleKey(const MSG& message);
@@ -118,6 +128,7 @@ class Win32DialogView : public DialogView {
     AccessibleNames m_names;
     std::size_t m_systemMenuItems = 0;  // the kit's system menu entries already appended
     bool m_ownerDisabled = false;
+    bool m_shownOnce = false;
     ViewContract m_contract;
     // Where the context menu being asked for opens, while the request is with the kit.
     std::optional<POINT> m_menuPoint;

@@ -207,6 +207,11 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
             Forward(-1, [this] { m_dialog.PressCloseBox(); });
             return 1;
         case WM_TIMER: {
+            if (wParam == kAnnotateTimer) {
+                ::KillTimer(m_window.get(), kAnnotateTimer);
+                m_names.Annotate();
+                return 1;
+            }
             const auto id = static_cast<UINT>(wParam);
             Forward(-1, [this, id] { m_dialog.TimerFired(id); });
             return 1;
@@ -246,6 +251,11 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
             return 0;
         case WM_ACTIVATE:
             ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
+            handled = false;
+            return 0;
+        case WM_GETOBJECT:
+            // A screen reader asks before the names were set: they are set now, first.
+            m_names.Annotate();
             handled = false;
             return 0;
         case WM_QUERYDRAGICON: {
@@ -314,24 +324,51 @@ void Win32DialogView::ActivationChanged(bool active) {
 }
 
 LRESULT CALLBACK Win32DialogView::ControlProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR index, DWORD_PTR view) {
-    return reinterpret_cast<Win32DialogView*>(view)->OnControlMessage(
-        static_cast<int>(index), window, message, wParam, lParam);
+                                              LPARAM lParam) {
+    const auto* item = reinterpret_cast<const Item*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (item->view == nullptr) {
+        return CallWindowProcW(item->nativeProc, window, message, wParam, lParam);
+    }
+    Win32DialogView& view = *item->view;
+    const auto index = static_cast<int>(item - view.m_items.data());
+    return view.OnControlMessage(index, window, message, wParam, lParam);
 }
 
 LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam) {
+    // Read first: the message may end the view.
+    const WNDPROC nativeProc = m_items[static_cast<std::size_t>(index)].nativeProc;
     if (message == WM_SETFOCUS && !IsUpdatingFromKit()) {
         // The keyboard moved here (a click, Tab, a mnemonic): the kit's focus follows.
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const LRESULT result = CallWindowProcW(nativeProc, window, message, wParam, lParam);
         const int id = m_dialog.ControlAt(index).id;
         Forward(-1, [this, id] { m_dialog.MoveFocus(id); });
         return result;
     }
+    if (message == WM_GETOBJECT) {
+        m_names.Annotate();  // before the control answers, as for the window (OnMessage)
+    }
+    const ControlAdapter& adapter = *m_items[static_cast<std::size_t>(index)].adapter;
+    if ((message == WM_PAINT || message == WM_PRINTCLIENT) &&
+        adapter.PaintsClient(m_dialog.ControlAt(index))) {
+        if (message == WM_PRINTCLIENT) {
+            adapter.PaintClient(*this, index, reinterpret_cast<HDC>(wParam));
+        } else {
+            PAINTSTRUCT paint{};
+            if (HDC dc = BeginPaint(window, &paint); dc != nullptr) {
+                adapter.PaintClient(*this, index, dc);
+                EndPaint(window, &paint);
+            }
+        }
+        return 0;
+    }
+    if (!IsUpdatingFromKit()) {
+        adapter.BeforeMessage(*this, index, message, wParam);
+    }
     const ViewContract::LiveToken alive = m_contract.Token();
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(nativeProc, window, message, wParam, lParam);
     if (alive.IsLive() && !IsUpdatingFromKit()) {
-        m_items[static_cast<std::size_t>(index)].adapter->AfterMessage(*this, index, message);
+        adapter.AfterMessage(*this, index, message);
     }
     return result;
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "ui/Dialog.h"
+#include "ui/win32/ComApartment.h"
 #include "ui/win32/OwnedHandles.h"
 #include "ui/win32/SystemError.h"
+#include "ui/win32/SystemLibrary.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 #include "ui/win32/Win32Platform.h"
@@ -104,7 +106,13 @@ void Win32Platform::RunModalLoop(CDialog& dialog) {
 }
 
 bool Win32Platform::OpenUrl(const std::string& url) {
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+    // The shell hands the address to the program registered for it, maybe through COM.
+    auto* shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (shellExecute == nullptr) {
+        return false;
+    }
+    StartCom();
+    const auto result = reinterpret_cast<INT_PTR>(shellExecute(
         GetActiveWindow(), L"open", Widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
@@ -246,7 +254,10 @@ std::string Win32Platform::AskSaveFileName(CDialog& owner, const std::string& su
     question.nMaxFile = static_cast<DWORD>(file.size());
     question.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     question.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (GetSaveFileNameW(&question) == 0) {
+    // The dialog shows the shell's folders, through COM.
+    auto* askName = SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    StartCom();
+    if (askName == nullptr || askName(&question) == 0) {
         return {};
     }
     return Narrow(file.data());
