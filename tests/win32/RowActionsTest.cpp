@@ -121,6 +121,21 @@ TEST_F(RowActionsWin32, TheRankingsMenuOffersToUseTheSelectedWeaponInTheRightHan
 
 // The widest total the program can make, ten digits and a sign, in the dialog font as the
 // system draws it, fits inside each total's frame.
+// A right-click selects the row it points at, as a left click does, and the menu acts on it.
+TEST_F(RowActionsWin32, ARightClickSelectsTheRowTheMenuActsOn) {
+    ClickRow(0);
+    const std::string text = stats->FindControl(IDC_RANKING)->RowText(1);
+    const auto third = text.find('\t', text.find('\t') + 1) + 1;
+    const std::string weapon = text.substr(third, text.find('\t', third) - third);
+    WindowWatch::Instance().Expect(kMenuClass, L"",
+                                   [&](HWND menu) { PostMessageW(menu, WM_CHAR, L'r', 1); });
+    PostRightClick(list, MiddleOfRow(1));
+    PumpMessages();
+    EXPECT_EQ(stats->FindControl(IDC_RANKING)->curSel, 1);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(RightHand(), weapon);
+}
+
 TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
     const std::wstring widest = L"-2147483648";
     ChooseClass(kWarrior);

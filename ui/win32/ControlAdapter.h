@@ -51,9 +51,10 @@ class ControlAdapter {
     // An owner-drawn control's item.
     virtual void DrawItem(Win32DialogView& /*view*/, int /*index*/,
                           const DRAWITEMSTRUCT& /*item*/) const {}
-    // A message the control is about to handle (its WPARAM: a key's code).
+    // A message the control is about to handle, with its parameters (a key's code, a
+    // mouse button's point).
     virtual void BeforeMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/,
-                               WPARAM /*wParam*/) const {}
+                               WPARAM /*wParam*/, LPARAM /*lParam*/) const {}
     // A message the control received, after the control handled it.
     virtual void AfterMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/) const {}
     // True for a control whose client area the view paints instead of the native control

@@ -78,7 +78,12 @@ class ListBox : public ControlAdapter {
         }
     }
 
-    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM key) const override {
+    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM key,
+                       LPARAM point) const override {
+        if (message == WM_RBUTTONDOWN) {
+            SelectRowUnder(view, index, point);
+            return;
+        }
         // A key that moves at once finds the caret's row selected, silently: the native list
         // then moves from it, and its move tells the kit where the key ends.
         if (message != WM_KEYDOWN || !MovesAtOnce(key, view.Dialog().ControlAt(index))) {
@@ -158,6 +163,25 @@ class ListBox : public ControlAdapter {
     }
 
   private:
+    // The right button selects the row it is pressed on, as the left one does, so the context
+    // menu that follows acts on the row the user pointed at. A list without selection keeps
+    // none.
+    static void SelectRowUnder(Win32DialogView& view, int index, LPARAM point) {
+        const Control& c = view.Dialog().ControlAt(index);
+        if (c.Has(kNoSelection)) {
+            return;
+        }
+        HWND list = view.ControlWindow(index);
+        const auto hit = static_cast<DWORD>(SendMessageW(list, LB_ITEMFROMPOINT, 0, point));
+        const int row = HIWORD(hit) == 0 ? static_cast<int>(LOWORD(hit)) : -1;
+        if (row < 0 || row == c.curSel) {
+            return;
+        }
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        const int id = c.id;
+        view.Forward(index, [&] { view.Dialog().ClickRow(id, row); });
+    }
+
     // The row a double-click hit: the selected one, or in a list without selection the one
     // under the pointer.
     static int RowUnderPointer(HWND list, const Control& c) {

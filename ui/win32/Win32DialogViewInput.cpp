@@ -363,7 +363,7 @@ LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, 
         return 0;
     }
     if (!IsUpdatingFromKit()) {
-        adapter.BeforeMessage(*this, index, message, wParam);
+        adapter.BeforeMessage(*this, index, message, wParam, lParam);
     }
     const ViewContract::LiveToken alive = m_contract.Token();
     const LRESULT result = CallWindowProcW(nativeProc, window, message, wParam, lParam);
