@@ -150,6 +150,9 @@ if [ "$code" -ne 0 ]; then
     echo "FAILED: msiexec /i exited with $code"
     exit 1
 fi
+# The installer service may still be finishing its writes when msiexec returns: the prefix's
+# programs end first, so the files are checked as the installation left them.
+timeout 120 wineserver -w 2>/dev/null || true
 echo "Installed into $install_dir"
 
 # -- What it installed --
@@ -158,7 +161,11 @@ installed=$(cd "$install_unix" 2>/dev/null && find . -type f | sed 's|^\./||' | 
 [ "$installed" = "$(printf '%s\n' "${files[@]}" | sort)" ] ||
     fail "the install folder holds ${installed//$'\n'/ }, expected ${files[*]}"
 for file in "${files[@]}"; do
-    cmp -s "$install_unix/$file" "$unpacked/$file" || fail "the installed $file is not the zip's"
+    if ! cmp -s "$install_unix/$file" "$unpacked/$file"; then
+        fail "the installed $file is not the zip's:" \
+            "$(stat -c '%s bytes' "$install_unix/$file" 2>/dev/null || echo missing) against" \
+            "$(stat -c '%s bytes' "$unpacked/$file")"
+    fi
 done
 program_files_unix=$(unix_path "$(windows_env ProgramFiles)")
 [ ! -e "$program_files_unix/Morvane" ] || fail "the installer wrote into Program Files"
