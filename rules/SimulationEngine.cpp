@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "rules/DueTicks.h"
 #include "rules/RandomGenerator.h"
 #include "rules/StepTicks.h"
 #include "rules/Tick.h"
@@ -55,7 +56,8 @@ struct NoLogSink {
 // What a fight holds fixed from its first step to its last.
 struct FightRules {
     int chanceToHit = 0;
-    // A damage draw's divisor: multiplier x weapon damage + 1, as 32-bit products and sums.
+    // A damage draw's divisor: multiplier x weapon damage + 1, as 32-bit products and sums
+    // (DamageDivisor).
     int rightDivisor = 0;
     int leftDivisor = 0;
     bool doubleAttack = false;
@@ -64,6 +66,12 @@ struct FightRules {
     bool showTime = false;
     double primaryPeriod = 0.0;
     double secondaryPeriod = 0.0;
+    int rightDelay = 0;
+    int leftDelay = 0;
+    // Whether a hand's due tick moves by its delay (DueTicksAreMultiples) rather than being
+    // taken from its summed due time, which is then not kept.
+    bool primaryByDelay = false;
+    bool secondaryByDelay = false;
 };
 
 // What changes from step to step. The step loop keeps it in locals, so that a step that swings
@@ -78,8 +86,18 @@ struct FightState {
     int secondaryDueTick = TickOf(0.0);
 };
 
+// A largest hit of -1 leaves nothing to divide by: such a weapon hits for 1, as one of damage 0
+// does, and a divisor of 1 gives just that. The draw is never negative, so the remainder by a
+// negative divisor stays below its size, and no remainder overflows.
+// The switches that hold for a whole fight.
+struct Switches {
+    bool dualWield;
+    bool doubleAttack;
+};
+
 int DamageDivisor(int multiplier, int weaponDamage) {
-    return WrappingAdd(WrappingMultiply(multiplier, weaponDamage), 1);
+    const int divisor = WrappingAdd(WrappingMultiply(multiplier, weaponDamage), 1);
+    return divisor == 0 ? 1 : divisor;
 }
 
 template <class Sink>
@@ -101,6 +119,8 @@ class Fight {
         r.showTime = input.showTime;
         r.primaryPeriod = input.rightDelay * 0.1;
         r.secondaryPeriod = input.leftDelay * 0.1;
+        r.rightDelay = input.rightDelay;
+        r.leftDelay = input.leftDelay;
         m_state.random = RandomGenerator(seed);
     }
 
@@ -108,9 +128,7 @@ class Fight {
     // compiles as a function of its own, whoever calls it, and the logged run's code stays what
     // it is without a sink.
     [[gnu::noinline]] bool Run(const SimulationProgress& progress) {
-        // With dual wield off the secondary hand is never looked at: it draws nothing and its
-        // due time never moves, so the steps leave it out altogether.
-        if (!(m_dualWield ? PlayAllSteps<true>(progress) : PlayAllSteps<false>(progress))) {
+        if (!PlayAllSteps(progress)) {
             return false;
         }
         Append(LogRecord::Blank);
@@ -127,22 +145,38 @@ class Fight {
   private:
     // The steps run as many as the clock's terms below the length, each with the tick the
     // table gives it; past the table, the tick of every step clamps at the largest int.
-    template <bool kDualWield>
+    // With dual wield off the secondary hand is never looked at: it draws nothing and its due
+    // time never moves, so the steps leave it out altogether. The switches are the steps'
+    // template arguments: no step tests a switch that never changes in a fight.
+    bool PlayAllSteps(const SimulationProgress& progress) {
+        if (m_dualWield) {
+            return m_rules.doubleAttack ? PlayAllSteps<Switches{true, true}>(progress)
+                                        : PlayAllSteps<Switches{true, false}>(progress);
+        }
+        return m_rules.doubleAttack ? PlayAllSteps<Switches{false, true}>(progress)
+                                    : PlayAllSteps<Switches{false, false}>(progress);
+    }
+
+    template <Switches kOn>
     bool PlayAllSteps(const SimulationProgress& progress) {
         const StepTicks& ticks = StepTicks::Table();
         const std::int64_t steps = ticks.StepCount(m_length);
+        if (steps > 0) {
+            const int lastTick = ticks.TickOfStep(steps - 1);
+            m_rules.primaryByDelay = DueTicksAreMultiples(m_rules.rightDelay, lastTick);
+            m_rules.secondaryByDelay = DueTicksAreMultiples(m_rules.leftDelay, lastTick);
+        }
         std::int64_t done = 0;
         for (const TickStretch& stretch : ticks.Stretches()) {
             if (done == steps) {
                 break;
             }
             const std::int64_t count = std::min(stretch.steps, steps - done);
-            if (!PlayStretch<kDualWield, true>(done, count, stretch.firstTick, progress)) {
+            if (!PlayStretch<kOn, true>(done, count, stretch.firstTick, progress)) {
                 return false;
             }
         }
-        if (done < steps &&
-            !PlayStretch<kDualWield, false>(done, steps - done, INT_MAX, progress)) {
+        if (done < steps && !PlayStretch<kOn, false>(done, steps - done, INT_MAX, progress)) {
             return false;
         }
         if (progress.stepsDone != nullptr) {
@@ -154,7 +188,7 @@ class Fight {
     // Plays `count` steps from step `done` on, the first with tick `tick` and each next one
     // with the next tick (kTicking) or the same. Every kStepsPerProgressCheck steps of the
     // fight it publishes the steps done and looks at the cancel flag.
-    template <bool kDualWield, bool kTicking>
+    template <Switches kOn, bool kTicking>
     bool PlayStretch(std::int64_t& done, std::int64_t count, int tick,
                      const SimulationProgress& progress) {
         constexpr std::int64_t kMask = kStepsPerProgressCheck - 1;
@@ -166,7 +200,7 @@ class Fight {
             const std::int64_t blockEnd = std::min(end, (done | kMask) + 1);
             const int block = static_cast<int>(blockEnd - done);
             for (int i = 0; i < block; ++i) {
-                Step<kDualWield>(rules, state, kTicking ? tick + i : tick);
+                Step<kOn>(rules, state, kTicking ? tick + i : tick);
             }
             if (kTicking) {
                 tick += block;
@@ -189,12 +223,7 @@ class Fight {
 
     static bool Roll(FightState& s, int chance) { return s.random.Draw() % 100 < chance; }
 
-    static int DrawDamage(FightState& s, int divisor) {
-        // A largest hit of -1 leaves nothing to divide by: such a weapon hits for 1, as one
-        // of damage 0 does.
-        const int draw = s.random.Draw();
-        return divisor == 0 ? 1 : draw % divisor + 1;
-    }
+    static int DrawDamage(FightState& s, int divisor) { return s.random.Draw() % divisor + 1; }
 
     void Append(LogRecord::Kind kind, LogRecord::Hand hand = LogRecord::Primary, int value = 0) {
         m_sink.Append(LogRecord{value, kind, hand});
@@ -211,30 +240,29 @@ class Fight {
         }
     }
 
-    template <bool kDualWield>
+    template <Switches kOn>
     void Step(const FightRules& r, FightState& s, int tick) {
-        const bool primaryDue = tick == s.primaryDueTick;
-        const bool secondaryDue = kDualWield && tick == s.secondaryDueTick;
-        if (!primaryDue && !secondaryDue) [[likely]] {
-            return;
-        }
         SimulationTotals& t = s.totals;
         bool swung = false;
         bool stamped = false;
-        if (primaryDue) {
+        if (tick == s.primaryDueTick) {
             if (r.showTime) {
                 Append(LogRecord::Time, LogRecord::Primary, tick);
                 stamped = true;
             }
             Swing(r, s, LogRecord::Primary, r.rightDivisor, t.primary);
-            if (r.doubleAttack && Roll(s, r.doubleAttackChance)) {
+            if (kOn.doubleAttack && Roll(s, r.doubleAttackChance)) {
                 Swing(r, s, LogRecord::PrimaryDouble, r.rightDivisor, t.primaryDouble);
             }
             swung = true;
-            s.primaryDue += r.primaryPeriod;
-            s.primaryDueTick = TickOf(s.primaryDue);
+            if (r.primaryByDelay) {
+                s.primaryDueTick += r.rightDelay;
+            } else {
+                s.primaryDue += r.primaryPeriod;
+                s.primaryDueTick = TickOf(s.primaryDue);
+            }
         }
-        if (secondaryDue) {
+        if (kOn.dualWield && tick == s.secondaryDueTick) {
             // A failed dual wield roll logs nothing, but the hand's next chance still comes
             // one delay later.
             if (Roll(s, r.dualWieldChance)) {
@@ -242,13 +270,17 @@ class Fight {
                     Append(LogRecord::Time, LogRecord::Primary, tick);
                 }
                 Swing(r, s, LogRecord::Secondary, r.leftDivisor, t.secondary);
-                if (r.doubleAttack && Roll(s, r.doubleAttackChance)) {
+                if (kOn.doubleAttack && Roll(s, r.doubleAttackChance)) {
                     Swing(r, s, LogRecord::SecondaryDouble, r.leftDivisor, t.secondaryDouble);
                 }
                 swung = true;
             }
-            s.secondaryDue += r.secondaryPeriod;
-            s.secondaryDueTick = TickOf(s.secondaryDue);
+            if (r.secondaryByDelay) {
+                s.secondaryDueTick += r.leftDelay;
+            } else {
+                s.secondaryDue += r.secondaryPeriod;
+                s.secondaryDueTick = TickOf(s.secondaryDue);
+            }
         }
         if (swung) {
             Append(LogRecord::Blank);

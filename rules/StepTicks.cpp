@@ -99,6 +99,16 @@ std::int64_t StepTicks::FittingSteps() const {
     return last.firstStep + last.steps;
 }
 
+int StepTicks::TickOfStep(std::int64_t step) const {
+    if (step >= FittingSteps()) {
+        return INT_MAX;
+    }
+    const auto after = std::upper_bound(
+        m_stretches.begin(), m_stretches.end(), step,
+        [](std::int64_t s, const TickStretch& stretch) { return s < stretch.firstStep; });
+    return after[-1].firstTick + static_cast<int>(step - after[-1].firstStep);
+}
+
 std::int64_t StepTicks::StepCount(double lengthSeconds) const {
     if (!(lengthSeconds > 0.0)) {
         return 0;  // the first term, 0, is not below the length

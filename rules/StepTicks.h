@@ -31,6 +31,9 @@ class StepTicks {
     const std::vector<TickStretch>& Stretches() const { return m_stretches; }
     std::int64_t FittingSteps() const;
 
+    // The tick of a step: INT_MAX from FittingSteps() on.
+    int TickOfStep(std::int64_t step) const;
+
   private:
     StepTicks();
     void AddClockPiece(const SummedPiece& piece);
