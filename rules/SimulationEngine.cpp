@@ -199,11 +199,13 @@ class Fight {
         while (done < end) {
             const std::int64_t blockEnd = std::min(end, (done | kMask) + 1);
             const int block = static_cast<int>(blockEnd - done);
-            for (int i = 0; i < block; ++i) {
-                Step<kOn>(rules, state, kTicking ? tick + i : tick);
-            }
             if (kTicking) {
+                PassBlock<kOn>(rules, state, tick, block);
                 tick += block;
+            } else {
+                for (int i = 0; i < block; ++i) {
+                    Step<kOn>(rules, state, tick);
+                }
             }
             done = blockEnd;
             if ((done & kMask) == 0) {
@@ -219,6 +221,32 @@ class Fight {
         }
         m_state = state;
         return !cancelled;
+    }
+
+    // Plays `count` steps whose ticks go up by one from `tick`. A step at which no hand is due
+    // draws nothing and logs nothing, so the steps are taken only where a hand's due tick
+    // says: the step with that tick, when it lies ahead in the block. A due tick at or behind
+    // the current step's never comes again while the ticks go up.
+    template <Switches kOn>
+    void PassBlock(const FightRules& r, FightState& s, int tick, int count) {
+        for (std::int64_t i = 0;;) {
+            std::int64_t next = count;
+            const std::int64_t primary = static_cast<std::int64_t>(s.primaryDueTick) - tick;
+            if (primary >= i && primary < next) {
+                next = primary;
+            }
+            if (kOn.dualWield) {
+                const std::int64_t secondary = static_cast<std::int64_t>(s.secondaryDueTick) - tick;
+                if (secondary >= i && secondary < next) {
+                    next = secondary;
+                }
+            }
+            if (next == count) {
+                return;
+            }
+            Step<kOn>(r, s, tick + static_cast<int>(next));
+            i = next + 1;
+        }
     }
 
     static bool Roll(FightState& s, int chance) { return s.random.Draw() % 100 < chance; }

@@ -604,8 +604,12 @@ TEST(SimulationEngineTest, ProgressIsPublishedAndTheResultUnchanged) {
 }
 
 TEST(SimulationEngineTest, CancelStopsTheRunAtItsNextCheck) {
-    // Long enough to run for seconds unless cancelled.
-    const SimulationInput in = OneSwing(3579139, 0);
+    // Long enough to run for seconds unless cancelled: a dual wield roll in every step, which
+    // never passes (skill and level 0), so the log stays short.
+    SimulationInput in = OneSwing(3579139, 0);
+    in.level = 0;
+    in.dualWield = true;
+    in.leftDelay = 1;
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> stepsDone{0};
     EXPECT_FALSE(RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone}));
