@@ -1,12 +1,14 @@
 // The fight without a log against the minimal loop (MinimalFight.h) on the same fights, in
 // the same run: the shared machine's speed changes from minute to minute, their ratio much
-// less. Each iteration plays a batch of fights with each, in turn, and checks that both end
-// with the same totals.
+// less. Each iteration plays a batch of fights with each, in turn, and checks that all end
+// with the same totals. Beside the minimal loop that compares every tick, a stricter one goes
+// from due tick to due tick, as the engine does where no hand is due.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "MinimalFight.h"
@@ -57,56 +59,56 @@ void BM_EngineAgainstMinimalLoop(benchmark::State& state) {
         state.SkipWithError("the minimal loop does not hold for this fight");
         return;
     }
-    std::array<SimulationTotals, kFightsPerBatch> engineTotals;
-    std::array<SimulationTotals, kFightsPerBatch> minimalTotals;
-    double engineSeconds = 0;
-    double minimalSeconds = 0;
+    using Player = std::function<SimulationTotals(std::uint32_t seed)>;
+    struct Contender {
+        const char* name;
+        Player play;
+        double seconds = 0;
+        std::array<SimulationTotals, kFightsPerBatch> totals{};
+    };
+    std::array<Contender, 3> contenders = {{
+        {"the engine", [&](std::uint32_t seed) { return RunSimulationTotals(fight.input, seed); }},
+        {"the minimal loop", [&](std::uint32_t seed) { return PlayMinimalFight(minimal, seed); }},
+        {"the minimal loop passing over",
+         [&](std::uint32_t seed) { return PlayMinimalFightPassingOver(minimal, seed); }},
+    }};
     std::uint32_t base = 1;
-    bool engineFirst = true;
+    std::size_t first = 0;
     for (auto _ : state) {
-        auto playEngine = [&] {
+        // Each goes first in turn, so none always finds the caches warmed by another.
+        for (std::size_t k = 0; k < contenders.size(); ++k) {
+            Contender& c = contenders[(first + k) % contenders.size()];
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < kFightsPerBatch; ++i) {
-                engineTotals[i] = RunSimulationTotals(fight.input, base + i);
+                c.totals[i] = c.play(base + static_cast<std::uint32_t>(i));
             }
-            benchmark::DoNotOptimize(engineTotals.data());
-            return SecondsSince(start);
-        };
-        auto playMinimal = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFightsPerBatch; ++i) {
-                minimalTotals[i] = PlayMinimalFight(minimal, base + i);
+            benchmark::DoNotOptimize(c.totals.data());
+            const double seconds = SecondsSince(start);
+            c.seconds += seconds;
+            if (&c == &contenders[0]) {
+                state.SetIterationTime(seconds);
             }
-            benchmark::DoNotOptimize(minimalTotals.data());
-            return SecondsSince(start);
-        };
-        // In turn first, so neither always finds the caches warmed by the other.
-        double engine = 0;
-        if (engineFirst) {
-            engine = playEngine();
-            minimalSeconds += playMinimal();
-        } else {
-            minimalSeconds += playMinimal();
-            engine = playEngine();
         }
-        engineFirst = !engineFirst;
-        engineSeconds += engine;
-        state.SetIterationTime(engine);
-        for (int i = 0; i < kFightsPerBatch; ++i) {
-            if (!SameTotals(engineTotals[i], minimalTotals[i])) {
-                state.SkipWithError(("fight " + std::to_string(base + i) +
-                                     ": the minimal loop's totals differ from the engine's")
-                                        .c_str());
-                return;
+        first = (first + 1) % contenders.size();
+        for (const Contender& c : contenders) {
+            for (int i = 0; i < kFightsPerBatch; ++i) {
+                if (!SameTotals(c.totals[i], contenders[0].totals[i])) {
+                    state.SkipWithError(("fight " + std::to_string(base + i) + ": " + c.name +
+                                         " ends with other totals than the engine")
+                                            .c_str());
+                    return;
+                }
             }
         }
         base += kFightsPerBatch;
     }
     const double fights = static_cast<double>(state.iterations()) * kFightsPerBatch;
     const double steps = static_cast<double>(minimal.steps);
-    state.counters["engine_over_minimal"] = engineSeconds / minimalSeconds;
-    state.counters["engine_ns_per_step"] = engineSeconds / fights / steps * 1e9;
-    state.counters["minimal_ns_per_step"] = minimalSeconds / fights / steps * 1e9;
+    const double engine = contenders[0].seconds;
+    state.counters["engine_over_minimal"] = engine / contenders[1].seconds;
+    state.counters["engine_over_passing_over"] = engine / contenders[2].seconds;
+    state.counters["engine_ns_per_step"] = engine / fights / steps * 1e9;
+    state.counters["minimal_ns_per_step"] = contenders[1].seconds / fights / steps * 1e9;
 }
 BENCHMARK(BM_EngineAgainstMinimalLoop)
     ->ArgName("fight")

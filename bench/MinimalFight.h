@@ -94,6 +94,66 @@ SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
     return t;
 }
 
+// The same fight, going straight from one due tick to the next instead of comparing every
+// tick: the steps between draw nothing. A stricter yardstick for an engine that passes over
+// them too.
+template <bool kDualWield, bool kDoubleAttack>
+SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_t seed) {
+    RandomGenerator random(seed);
+    auto roll = [&](int chance) { return random.Draw() % 100 < chance; };
+    auto damage = [&](int divisor) { return static_cast<unsigned>(random.Draw() % divisor + 1); };
+    unsigned primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
+    int rightDue = 0;
+    int leftDue = 0;
+    for (;;) {
+        const int tick = kDualWield && leftDue < rightDue ? leftDue : rightDue;
+        if (tick >= f.steps) {
+            break;
+        }
+        bool swung = false;
+        if (tick == rightDue) {
+            if (roll(f.chanceToHit)) {
+                primary += damage(f.rightDivisor);
+            }
+            if (kDoubleAttack && roll(f.doubleAttackChance) && roll(f.chanceToHit)) {
+                primaryDouble += damage(f.rightDivisor);
+            }
+            rightDue += f.rightDelay;
+            swung = true;
+        }
+        if (kDualWield && tick == leftDue) {
+            if (roll(f.dualWieldChance)) {
+                if (roll(f.chanceToHit)) {
+                    secondary += damage(f.leftDivisor);
+                }
+                if (kDoubleAttack && roll(f.doubleAttackChance) && roll(f.chanceToHit)) {
+                    secondaryDouble += damage(f.leftDivisor);
+                }
+                swung = true;
+            }
+            leftDue += f.leftDelay;
+        }
+        steps += swung;
+    }
+    SimulationTotals t;
+    t.primary = static_cast<int>(primary);
+    t.primaryDouble = static_cast<int>(primaryDouble);
+    t.secondary = static_cast<int>(secondary);
+    t.secondaryDouble = static_cast<int>(secondaryDouble);
+    t.total = static_cast<int>(primary + primaryDouble + secondary + secondaryDouble);
+    t.attackSteps = static_cast<int>(steps);
+    return t;
+}
+
+inline SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_t seed) {
+    if (f.dualWield) {
+        return f.doubleAttack ? PlayMinimalFightPassingOver<true, true>(f, seed)
+                              : PlayMinimalFightPassingOver<true, false>(f, seed);
+    }
+    return f.doubleAttack ? PlayMinimalFightPassingOver<false, true>(f, seed)
+                          : PlayMinimalFightPassingOver<false, false>(f, seed);
+}
+
 inline SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
     if (f.dualWield) {
         return f.doubleAttack ? PlayMinimalFight<true, true>(f, seed)
