@@ -74,8 +74,8 @@ struct FightRules {
     bool secondaryByDelay = false;
 };
 
-// What changes from step to step. The step loop keeps it in locals, so that a step that swings
-// no hand is a compare or two of whole numbers.
+// What changes from step to step. The step loop keeps it in locals, in registers, so that
+// finding the next step at which a hand is due takes a compare or two of whole numbers.
 struct FightState {
     RandomGenerator random{0};
     SimulationTotals totals;
@@ -124,9 +124,9 @@ class Fight {
         m_state.random = RandomGenerator(seed);
     }
 
-    // Plays every step; false when cancelled on the way. Kept out of line: the step loop then
-    // compiles as a function of its own, whoever calls it, and the logged run's code stays what
-    // it is without a sink.
+    // Plays the fight to its end; false when cancelled on the way. Kept out of line: the step
+    // loop then compiles as a function of its own, whoever calls it, and the logged run's code
+    // stays what it is without a sink.
     [[gnu::noinline]] bool Run(const SimulationProgress& progress) {
         if (!PlayAllSteps(progress)) {
             return false;
