@@ -6,21 +6,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "rules/DueTicks.h"
 #include "rules/RandomGenerator.h"
+#include "rules/StepTicks.h"
+#include "rules/Tick.h"
 
 namespace {
-
-// Truncation toward zero into 32 bits; values beyond the range take the nearest limit
-// rather than being undefined.
-int Truncate(double value) {
-    if (!(value > static_cast<double>(INT_MIN) - 1.0)) {
-        return INT_MIN;
-    }
-    if (!(value < static_cast<double>(INT_MAX) + 1.0)) {
-        return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
 
 int WrappingAdd(int a, int b) {
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -35,11 +26,6 @@ double LengthSeconds(int minutes, int seconds) {
     return static_cast<double>(minutes) * 60 + static_cast<double>(seconds);
 }
 
-// A step's or a due time's tick before truncation.
-double TickBeforeTruncation(double seconds) {
-    return seconds * 10 + 0.00001;
-}
-
 // The steps of a fight: the clock's terms below the length.
 SummedTerms ClockTerms(int minutes, int seconds) {
     return SummedTermsBelow(0.1, LengthSeconds(minutes, seconds));
@@ -52,7 +38,7 @@ bool TickFits(double seconds) {
 }
 
 static_assert((kStepsPerProgressCheck & (kStepsPerProgressCheck - 1)) == 0,
-              "the progress check tests the low bits of the step count");
+              "the progress is published when the step count's low bits are all zero");
 
 // Where a fight's lines go. The logged run appends them to a log held in the fight itself
 // (a member, reached without a pointer); the totals-only run drops them, and with its empty
@@ -67,187 +53,287 @@ struct NoLogSink {
     void Append(const LogRecord&) {}
 };
 
+// What a fight holds fixed from its first step to its last.
+struct FightRules {
+    int chanceToHit = 0;
+    // A damage draw's divisor: multiplier x weapon damage + 1, as 32-bit products and sums
+    // (DamageDivisor).
+    int rightDivisor = 0;
+    int leftDivisor = 0;
+    bool doubleAttack = false;
+    int doubleAttackChance = 0;
+    int dualWieldChance = 0;
+    bool showTime = false;
+    double primaryPeriod = 0.0;
+    double secondaryPeriod = 0.0;
+    int rightDelay = 0;
+    int leftDelay = 0;
+    // Whether a hand's due tick moves by its delay (DueTicksAreMultiples) rather than being
+    // taken from its summed due time, which is then not kept.
+    bool primaryByDelay = false;
+    bool secondaryByDelay = false;
+};
+
+// What changes from step to step. The step loop keeps it in locals, in registers, so that
+// finding the next step at which a hand is due takes a compare or two of whole numbers.
+struct FightState {
+    RandomGenerator random{0};
+    SimulationTotals totals;
+    double primaryDue = 0.0;
+    double secondaryDue = 0.0;
+    // The due times' ticks, taken when a due time moves: it moves only when its hand swings.
+    int primaryDueTick = TickOf(0.0);
+    int secondaryDueTick = TickOf(0.0);
+};
+
+// A largest hit of -1 leaves nothing to divide by: such a weapon hits for 1, as one of damage 0
+// does, and a divisor of 1 gives just that. The draw is never negative, so the remainder by a
+// negative divisor stays below its size, and no remainder overflows.
+// The switches that hold for a whole fight.
+struct Switches {
+    bool dualWield;
+    bool doubleAttack;
+};
+
+int DamageDivisor(int multiplier, int weaponDamage) {
+    const int divisor = WrappingAdd(WrappingMultiply(multiplier, weaponDamage), 1);
+    return divisor == 0 ? 1 : divisor;
+}
+
 template <class Sink>
 class Fight {
   public:
-    Fight(const SimulationInput& input, std::uint32_t seed) : m_in(input), m_random(seed) {
-        m_primaryPeriod = input.rightDelay * 0.1;
-        m_secondaryPeriod = input.leftDelay * 0.1;
+    Fight(const SimulationInput& input, std::uint32_t seed)
+        : m_length(LengthSeconds(input.minutes, input.seconds)), m_dualWield(input.dualWield) {
+        FightRules& r = m_rules;
+        r.chanceToHit = input.chanceToHit;
+        r.rightDivisor = DamageDivisor(input.damageMultiplier, input.rightDamage);
+        r.leftDivisor = DamageDivisor(input.damageMultiplier, input.leftDamage);
+        r.doubleAttack = input.doubleAttack;
         if (input.doubleAttack) {
-            m_doubleAttackChance = DoubleAttackChance(input.doubleAttackSkill, input.level);
+            r.doubleAttackChance = DoubleAttackChance(input.doubleAttackSkill, input.level);
         }
         if (input.dualWield) {
-            m_dualWieldChance = DualWieldChance(input.dualWieldSkill, input.level);
+            r.dualWieldChance = DualWieldChance(input.dualWieldSkill, input.level);
         }
+        r.showTime = input.showTime;
+        r.primaryPeriod = input.rightDelay * 0.1;
+        r.secondaryPeriod = input.leftDelay * 0.1;
+        r.rightDelay = input.rightDelay;
+        r.leftDelay = input.leftDelay;
+        m_state.random = RandomGenerator(seed);
     }
 
-    // Plays every step; false when cancelled on the way. Kept out of line: the step loop then
-    // compiles as a function of its own, whoever calls it, and the logged run's code stays what
-    // it is without a sink (inlined into its caller it measured 2 % more instructions a step).
+    // Plays the fight to its end; false when cancelled on the way. Kept out of line: the step
+    // loop then compiles as a function of its own, whoever calls it, and the logged run's code
+    // stays what it is without a sink.
     [[gnu::noinline]] bool Run(const SimulationProgress& progress) {
-        const double length = LengthSeconds(m_in.minutes, m_in.seconds);
-        std::int64_t steps = 0;
-        while (length > m_clock) {
-            Step();
-            if ((++steps & (kStepsPerProgressCheck - 1)) == 0) {
-                if (progress.stepsDone != nullptr) {
-                    progress.stepsDone->store(steps, std::memory_order_relaxed);
-                }
-                if (progress.cancel != nullptr &&
-                    progress.cancel->load(std::memory_order_relaxed)) {
-                    return false;
-                }
-            }
-        }
-        if (progress.stepsDone != nullptr) {
-            progress.stepsDone->store(steps, std::memory_order_relaxed);
+        if (!PlayAllSteps(progress)) {
+            return false;
         }
         Append(LogRecord::Blank);
         Append(LogRecord::End);
-        SimulationTotals& t = m_totals;
+        SimulationTotals& t = m_state.totals;
         t.total = WrappingAdd(WrappingAdd(t.primary, t.primaryDouble),
                               WrappingAdd(t.secondary, t.secondaryDouble));
         return true;
     }
 
-    const SimulationTotals& Totals() const { return m_totals; }
+    const SimulationTotals& Totals() const { return m_state.totals; }
     Sink& Lines() { return m_sink; }
 
   private:
-    static int Tick(double seconds) { return Truncate(TickBeforeTruncation(seconds)); }
-
-    bool Roll(int chance) { return m_random.Draw() % 100 < chance; }
-
-    int DrawDamage(int weaponDamage) {
-        const int divisor = WrappingAdd(WrappingMultiply(m_in.damageMultiplier, weaponDamage), 1);
-        // A largest hit of -1 leaves nothing to divide by: such a weapon hits for 1, as one
-        // of damage 0 does.
-        const int draw = m_random.Draw();
-        return divisor == 0 ? 1 : draw % divisor + 1;
+    // The steps run as many as the clock's terms below the length, each with the tick the
+    // table gives it; past the table, the tick of every step clamps at the largest int.
+    // With dual wield off the secondary hand is never looked at: it draws nothing and its due
+    // time never moves, so the steps leave it out altogether. The switches are the steps'
+    // template arguments: no step tests a switch that never changes in a fight.
+    bool PlayAllSteps(const SimulationProgress& progress) {
+        if (m_dualWield) {
+            return m_rules.doubleAttack ? PlayAllSteps<Switches{true, true}>(progress)
+                                        : PlayAllSteps<Switches{true, false}>(progress);
+        }
+        return m_rules.doubleAttack ? PlayAllSteps<Switches{false, true}>(progress)
+                                    : PlayAllSteps<Switches{false, false}>(progress);
     }
+
+    template <Switches kOn>
+    bool PlayAllSteps(const SimulationProgress& progress) {
+        const StepTicks& ticks = StepTicks::Table();
+        const std::int64_t steps = ticks.StepCount(m_length);
+        if (steps > 0) {
+            const int lastTick = ticks.TickOfStep(steps - 1);
+            m_rules.primaryByDelay = DueTicksAreMultiples(m_rules.rightDelay, lastTick);
+            m_rules.secondaryByDelay = DueTicksAreMultiples(m_rules.leftDelay, lastTick);
+        }
+        std::int64_t done = 0;
+        for (const TickStretch& stretch : ticks.Stretches()) {
+            if (done == steps) {
+                break;
+            }
+            const std::int64_t count = std::min(stretch.steps, steps - done);
+            if (!PlayStretch<kOn, true>(done, count, stretch.firstTick, progress)) {
+                return false;
+            }
+        }
+        if (done < steps && !PlayStretch<kOn, false>(done, steps - done, INT_MAX, progress)) {
+            return false;
+        }
+        if (progress.stepsDone != nullptr) {
+            progress.stepsDone->store(steps, std::memory_order_relaxed);
+        }
+        return true;
+    }
+
+    // Plays `count` steps from step `done` on, the first with tick `tick` and each next one
+    // with the next tick (kTicking) or the same. Every kStepsPerProgressCheck steps of the
+    // fight it publishes the steps done and looks at the cancel flag.
+    template <Switches kOn, bool kTicking>
+    bool PlayStretch(std::int64_t& done, std::int64_t count, int tick,
+                     const SimulationProgress& progress) {
+        constexpr std::int64_t kMask = kStepsPerProgressCheck - 1;
+        const FightRules rules = m_rules;
+        FightState state = m_state;
+        const std::int64_t end = done + count;
+        bool cancelled = false;
+        while (done < end) {
+            const std::int64_t blockEnd = std::min(end, (done | kMask) + 1);
+            const int block = static_cast<int>(blockEnd - done);
+            if (kTicking) {
+                PassBlock<kOn>(rules, state, tick, block);
+                tick += block;
+            } else {
+                for (int i = 0; i < block; ++i) {
+                    Step<kOn>(rules, state, tick);
+                }
+            }
+            done = blockEnd;
+            if ((done & kMask) == 0) {
+                if (progress.stepsDone != nullptr) {
+                    progress.stepsDone->store(done, std::memory_order_relaxed);
+                }
+                if (progress.cancel != nullptr &&
+                    progress.cancel->load(std::memory_order_relaxed)) {
+                    cancelled = true;
+                    break;
+                }
+            }
+        }
+        m_state = state;
+        return !cancelled;
+    }
+
+    // Plays `count` steps whose ticks go up by one from `tick`. A step at which no hand is due
+    // draws nothing and logs nothing, so the steps are taken only where a hand's due tick
+    // says: the step with that tick, when it lies ahead in the block. A due tick at or behind
+    // the current step's never comes again while the ticks go up.
+    template <Switches kOn>
+    void PassBlock(const FightRules& r, FightState& s, int tick, int count) {
+        for (std::int64_t i = 0;;) {
+            std::int64_t next = count;
+            const std::int64_t primary = static_cast<std::int64_t>(s.primaryDueTick) - tick;
+            if (primary >= i && primary < next) {
+                next = primary;
+            }
+            if (kOn.dualWield) {
+                const std::int64_t secondary = static_cast<std::int64_t>(s.secondaryDueTick) - tick;
+                if (secondary >= i && secondary < next) {
+                    next = secondary;
+                }
+            }
+            if (next == count) {
+                return;
+            }
+            Step<kOn>(r, s, tick + static_cast<int>(next));
+            i = next + 1;
+        }
+    }
+
+    static bool Roll(FightState& s, int chance) { return s.random.Draw() % 100 < chance; }
+
+    static int DrawDamage(FightState& s, int divisor) { return s.random.Draw() % divisor + 1; }
 
     void Append(LogRecord::Kind kind, LogRecord::Hand hand = LogRecord::Primary, int value = 0) {
         m_sink.Append(LogRecord{value, kind, hand});
     }
 
     // One swing: the roll to hit and, on a hit, the damage.
-    void Swing(LogRecord::Hand hand, int weaponDamage, int& total) {
-        if (Roll(m_in.chanceToHit)) {
-            const int damage = DrawDamage(weaponDamage);
+    void Swing(const FightRules& r, FightState& s, LogRecord::Hand hand, int divisor, int& total) {
+        if (Roll(s, r.chanceToHit)) {
+            const int damage = DrawDamage(s, divisor);
             total = WrappingAdd(total, damage);
             Append(LogRecord::Hit, hand, damage);
         } else {
             Append(LogRecord::Miss, hand);
         }
-        m_swung = true;
     }
 
-    void Step() {
-        const int tick = Tick(m_clock);
-        SimulationTotals& t = m_totals;
-        if (Tick(m_primaryDue) == tick) {
-            if (m_in.showTime) {
+    template <Switches kOn>
+    void Step(const FightRules& r, FightState& s, int tick) {
+        SimulationTotals& t = s.totals;
+        bool swung = false;
+        bool stamped = false;
+        if (tick == s.primaryDueTick) {
+            if (r.showTime) {
                 Append(LogRecord::Time, LogRecord::Primary, tick);
-                m_stamped = true;
+                stamped = true;
             }
-            Swing(LogRecord::Primary, m_in.rightDamage, t.primary);
-            if (m_in.doubleAttack && Roll(m_doubleAttackChance)) {
-                Swing(LogRecord::PrimaryDouble, m_in.rightDamage, t.primaryDouble);
+            Swing(r, s, LogRecord::Primary, r.rightDivisor, t.primary);
+            if (kOn.doubleAttack && Roll(s, r.doubleAttackChance)) {
+                Swing(r, s, LogRecord::PrimaryDouble, r.rightDivisor, t.primaryDouble);
             }
-            m_primaryDue += m_primaryPeriod;
+            swung = true;
+            if (r.primaryByDelay) {
+                s.primaryDueTick += r.rightDelay;
+            } else {
+                s.primaryDue += r.primaryPeriod;
+                s.primaryDueTick = TickOf(s.primaryDue);
+            }
         }
-        if (Tick(m_secondaryDue) == tick && m_in.dualWield) {
+        if (kOn.dualWield && tick == s.secondaryDueTick) {
             // A failed dual wield roll logs nothing, but the hand's next chance still comes
             // one delay later.
-            if (Roll(m_dualWieldChance)) {
-                if (!m_stamped && m_in.showTime) {
+            if (Roll(s, r.dualWieldChance)) {
+                if (!stamped && r.showTime) {
                     Append(LogRecord::Time, LogRecord::Primary, tick);
                 }
-                Swing(LogRecord::Secondary, m_in.leftDamage, t.secondary);
-                if (m_in.doubleAttack && Roll(m_doubleAttackChance)) {
-                    Swing(LogRecord::SecondaryDouble, m_in.leftDamage, t.secondaryDouble);
+                Swing(r, s, LogRecord::Secondary, r.leftDivisor, t.secondary);
+                if (kOn.doubleAttack && Roll(s, r.doubleAttackChance)) {
+                    Swing(r, s, LogRecord::SecondaryDouble, r.leftDivisor, t.secondaryDouble);
                 }
+                swung = true;
             }
-            m_secondaryDue += m_secondaryPeriod;
+            if (r.secondaryByDelay) {
+                s.secondaryDueTick += r.leftDelay;
+            } else {
+                s.secondaryDue += r.secondaryPeriod;
+                s.secondaryDueTick = TickOf(s.secondaryDue);
+            }
         }
-        m_clock += 0.1;
-        if (m_swung) {
+        if (swung) {
             Append(LogRecord::Blank);
             t.attackSteps = WrappingAdd(t.attackSteps, 1);
-            m_swung = false;
         }
-        m_stamped = false;
     }
 
-    const SimulationInput& m_in;
-    RandomGenerator m_random;
+    double m_length;
+    bool m_dualWield;
+    FightRules m_rules;
+    FightState m_state;
     Sink m_sink;
-    SimulationTotals m_totals;
-    double m_clock = 0.0;
-    double m_primaryDue = 0.0;
-    double m_secondaryDue = 0.0;
-    double m_primaryPeriod = 0.0;
-    double m_secondaryPeriod = 0.0;
-    int m_doubleAttackChance = 0;
-    int m_dualWieldChance = 0;
-    bool m_swung = false;
-    bool m_stamped = false;
 };
 
 }  // namespace
 
-// Within one binade every addition whose exact result stays in it rounds to the same multiple
-// of the binade's unit, so the terms there step evenly: all but the last few of them are
-// counted at once.
-SummedTerms SummedTermsBelow(double increment, double limit) {
-    SummedTerms terms;
-    double sum = 0.0;
-    while (sum < limit) {
-        const double next = sum + increment;
-        if (!(next > sum)) {
-            // The sum no longer grows: it never reaches the limit.
-            terms.count = INT64_MAX;
-            return terms;
-        }
-        if (sum > 0) {
-            int exponent = 0;
-            std::frexp(sum, &exponent);  // sum lies in [2^(exponent-1), 2^exponent)
-            const double top = std::ldexp(1.0, exponent);
-            const double unit = std::ldexp(1.0, exponent - 53);
-            const double units = increment / unit;
-            // An odd number of half units rounds to even: how depends on the sum's last bit.
-            const bool tie = units - std::floor(units) == 0.5;
-            if (!tie && next < top) {
-                const double stride = next - sum;  // exact: a few units
-                const double room = std::min(top - increment, limit) - sum;
-                // Two strides short of the end, for the rounding of this estimate; the
-                // additions left near the binade's end are made one by one.
-                const double jumps = std::floor(room / stride) - 2;
-                if (jumps >= 1) {
-                    const auto count = static_cast<std::int64_t>(jumps);
-                    terms.count += count;
-                    terms.last = sum + static_cast<double>(count - 1) * stride;
-                    sum += static_cast<double>(count) * stride;
-                    continue;
-                }
-            }
-        }
-        ++terms.count;
-        terms.last = sum;
-        sum = next;
-    }
-    return terms;
-}
-
 int DoubleAttackChance(int skill, int level) {
     // Skill and level add in 64 bits: two large entries must not overflow the sum.
     const double sum = static_cast<double>(static_cast<std::int64_t>(skill) + level);
-    return Truncate(sum * 0.002 * 100);
+    return TruncateToInt(sum * 0.002 * 100);
 }
 
 int DualWieldChance(int skill, int level) {
     const double sum = static_cast<double>(static_cast<std::int64_t>(skill) + level);
-    return Truncate(sum * 0.0016666666666666668 * 100);
+    return TruncateToInt(sum * 0.0016666666666666668 * 100);
 }
 
 std::int64_t StepCount(int minutes, int seconds) {
@@ -266,7 +352,7 @@ std::int64_t MaxLogLines(const SimulationInput& input) {
         return 2;
     }
     const bool ticksFit = TickFits(clock.last);
-    const int lastTick = Truncate(TickBeforeTruncation(clock.last));
+    const int lastTick = TruncateToInt(TickBeforeTruncation(clock.last));
     // A hand swings at most once a step, and only at the steps whose tick its next due time
     // has: its k-th swing needs a step with the tick of its k-th due time. Every due time with
     // a tick up to the last step's lies below (last tick + 1) tenths, with room to spare for

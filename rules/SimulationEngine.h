@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "rules/SimulationLog.h"
+#include "rules/SummedTerms.h"
 
 // What a fight is played from: the main form's fields as the exchange left them.
 struct SimulationInput {
@@ -46,16 +47,6 @@ inline constexpr std::int64_t kMaxLogLines = 64 * 1024 * 1024;
 // order and truncated: about a fifth and a sixth.
 int DoubleAttackChance(int skill, int level);
 int DualWieldChance(int skill, int level);
-
-// The clock and the due times are sums of one increment added over and over in double
-// precision: 0, d, d + d, ... SummedTermsBelow counts the terms that lie below a limit and
-// finds the greatest of them, exactly as the additions one by one would, but in a few dozen
-// jumps: the drift of such a sum from exact multiples of d is part of the rules.
-struct SummedTerms {
-    std::int64_t count = 0;  // the terms below the limit; INT64_MAX when the sum stops growing
-    double last = 0.0;       // the greatest of them
-};
-SummedTerms SummedTermsBelow(double increment, double limit);
 
 // The number of tenth-of-a-second steps a fight of this length runs: exactly as many as the
 // summed clock stays below the length.

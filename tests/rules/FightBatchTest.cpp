@@ -24,12 +24,13 @@ constexpr std::uint32_t kWrappingBase = 0xfffffff0u;
 // A guard, not a measure: a batch that never reports must not hang the test.
 constexpr auto kGiveUp = std::chrono::seconds(60);
 
-// One swing at the start, then steps to the edge of the ticks that fit: seconds of stepping
-// unless cancelled.
+// Steps to the edge of the ticks that fit, each with a dual wield roll that never passes (a
+// chance of 0): seconds of work unless cancelled, yet nothing swings after the start.
 SimulationInput LongFight() {
     SimulationInput in = BothHands();
     in.rightDelay = INT_MAX;
-    in.dualWield = false;
+    in.leftDelay = 1;
+    in.level = in.dualWieldSkill = 0;
     in.minutes = 3579139;
     return in;
 }

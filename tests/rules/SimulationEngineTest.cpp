@@ -506,6 +506,26 @@ SimulationInput OneSwing(int minutes, int seconds) {
     return in;
 }
 
+// The longest fight that fits, 2,147,483,721 steps, with hands due seldom: the right one every
+// 100,000,000 s, the left one first at 214,748,300 s, 30 s before the end. The summed clock
+// skips none of their ticks (it skips ticks only below step 700,000,000), so each swings at
+// its due ticks, stamped with them.
+TEST(SimulationEngineTest, TheLongestFightThatFitsSwingsToItsEnd) {
+    SimulationInput in = Basic(3579139, 24, 1'000'000'000);
+    in.dualWield = true;
+    in.dualWieldSkill = kAlwaysSkill;
+    in.leftDelay = 2'147'483'000;
+    in.leftDamage = 3;
+    ASSERT_TRUE(CanSimulate(in));
+    const SimulationResult result = RunSimulation(in, kAnySeed);
+    EXPECT_EQ(Stamps(Lines(result)), (Texts{"Time:  0:00.0", "Time: 1666666:40.0",
+                                            "Time: 3333333:20.0", "Time: 3579138:20.0"}));
+    EXPECT_EQ(CountOf(Lines(result), "(P)"), 3);
+    EXPECT_EQ(CountOf(Lines(result), "(S)"), 2);  // at 0.0 and near the end
+    EXPECT_EQ(result.totals.attackSteps, 4);
+    EXPECT_EQ(TotalsOf(RunSimulationTotals(in, kAnySeed)), TotalsOf(result.totals));
+}
+
 TEST(SimulationEngineTest, RefusesFightsWhoseTicksDoNotFit) {
     // The last step's tick must stay below the largest int: 3579139 min 24 s ends at tick
     // 2147483639, a second more would end at 2147483649.
@@ -604,8 +624,12 @@ TEST(SimulationEngineTest, ProgressIsPublishedAndTheResultUnchanged) {
 }
 
 TEST(SimulationEngineTest, CancelStopsTheRunAtItsNextCheck) {
-    // Long enough to run for seconds unless cancelled.
-    const SimulationInput in = OneSwing(3579139, 0);
+    // Long enough to run for seconds unless cancelled: a dual wield roll in every step, which
+    // never passes (skill and level 0), so the log stays short.
+    SimulationInput in = OneSwing(3579139, 0);
+    in.level = 0;
+    in.dualWield = true;
+    in.leftDelay = 1;
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> stepsDone{0};
     EXPECT_FALSE(RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone}));
