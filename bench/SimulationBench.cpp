@@ -70,17 +70,25 @@ BENCHMARK(BM_EngineAgainstFormatting)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The cost model of the progress window's threshold: a day-long fight with no log to speak
-// of (one hand, due only at the start) gives the cost of a step; one that logs six lines in
-// every step (both hands every tenth, double attacks, time stamps) adds the cost of a line.
-// Each runs bare and followed through the progress hook, which must cost nothing visible.
+// The cost model of the progress window's threshold, on day-long fights: one hand due only at
+// the start gives the cost of a step at which no hand is due (passed over); the left hand due
+// in every step with a dual wield roll that never passes gives the cost of a due step that logs
+// nothing; both hands every tenth with double attacks and time stamps, six lines a step, add
+// the cost of a line. Each runs bare and followed through the progress hook, which must cost
+// nothing visible.
+enum CostCase { kPassedSteps, kDueSteps, kSixLinesAStep };
+
 void BM_EngineCostModel(benchmark::State& state) {
-    const bool dense = state.range(0) != 0;
+    const auto kind = static_cast<CostCase>(state.range(0));
     const bool followed = state.range(1) != 0;
     SimulationInput input = BothHands(24 * 60);
-    if (dense) {
+    if (kind == kSixLinesAStep) {
         input.rightDelay = input.leftDelay = 1;
         input.doubleAttackSkill = input.dualWieldSkill = 1000;  // every roll passes
+    } else if (kind == kDueSteps) {
+        input.rightDelay = 2'000'000'000;
+        input.leftDelay = 1;
+        input.level = input.dualWieldSkill = 0;  // a dual wield chance of 0
     } else {
         input.rightDelay = 2'000'000'000;
         input.dualWield = false;
@@ -101,15 +109,15 @@ void BM_EngineCostModel(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["ns_per_step"] = benchmark::Counter(
         steps * runs * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (dense) {
+    if (kind == kSixLinesAStep) {
         state.counters["ns_per_line"] =
             benchmark::Counter(static_cast<double>(lines) * runs * 1e-9,
                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
 BENCHMARK(BM_EngineCostModel)
-    ->ArgNames({"six_lines_a_step", "followed"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"passed_due_six_lines", "followed"})
+    ->ArgsProduct({{kPassedSteps, kDueSteps, kSixLinesAStep}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // "Simulate!" on a day-long fight, to the filled window, through the kit; and the heap it

@@ -21,27 +21,30 @@ const char* const kOutOfMemoryMessage =
     "There is not enough memory to simulate this fight. Please enter a shorter time.";
 
 // What a run costs, from BM_EngineCostModel in bench/SimulationBench.cpp on the two-core
-// development machine: a step about 4 ns, a log line about 90 ns once the log runs to millions
-// of lines (half of it the system handing out fresh memory). The estimate takes the log bound
-// for the lines, so it errs long.
-constexpr double kSecondsPerStep = 5e-9;
+// development machine: a step at which a hand is due about 3 ns, a step at which none is
+// almost nothing (the run passes over them, some 4,096 at a time), a log line about 90 ns once
+// the log runs to millions of lines (half of it the system handing out fresh memory). The
+// estimate takes the bounds of the due steps and of the log, so it errs long.
+constexpr double kSecondsPerDueStep = 5e-9;
+constexpr double kSecondsPerPassedStep = 1e-12;
 constexpr double kSecondsPerLogLine = 80e-9;
 // A run expected to take longer than this goes to another thread behind a progress window
-// with Cancel; a shorter one runs at once. Half a second is about 100,000,000 steps of a fight
-// that logs little (some 115 days), or 1,000,000 steps (1.2 days) of one that logs six lines
+// with Cancel; a shorter one runs at once. Half a second is about 100,000,000 steps at which a
+// hand is due and that log little, or 1,000,000 steps (1.2 days) of a fight that logs six lines
 // in every step.
 constexpr double kProgressWindowAfterSeconds = 0.5;
 
-bool RunTakesLong(std::int64_t steps, std::int64_t maxLogLines) {
-    const double seconds = static_cast<double>(steps) * kSecondsPerStep +
-                           static_cast<double>(maxLogLines) * kSecondsPerLogLine;
+bool RunTakesLong(const SimulationInput& input, std::int64_t steps) {
+    const double seconds = static_cast<double>(MaxDueSteps(input)) * kSecondsPerDueStep +
+                           static_cast<double>(steps) * kSecondsPerPassedStep +
+                           static_cast<double>(MaxLogLines(input)) * kSecondsPerLogLine;
     return seconds > kProgressWindowAfterSeconds;
 }
 
 // Plays the fight out: a long one behind the progress window, where Cancel gives nothing.
 std::optional<SimulationResult> Simulate(const SimulationInput& input, std::uint32_t seed) {
     const std::int64_t steps = StepCount(input.minutes, input.seconds);
-    if (!RunTakesLong(steps, MaxLogLines(input))) {
+    if (!RunTakesLong(input, steps)) {
         return RunSimulation(input, seed);
     }
     std::optional<SimulationResult> result;

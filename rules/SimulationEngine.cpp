@@ -345,39 +345,71 @@ bool TicksFit(int minutes, int seconds) {
     return clock.count == 0 || TickFits(clock.last);
 }
 
-std::int64_t MaxLogLines(const SimulationInput& input) {
+namespace {
+
+// What bounds the steps at which a hand is due: the fight's steps and the tick of its last.
+struct StepSpan {
+    std::int64_t steps = 0;
+    bool ticksFit = true;
+    int lastTick = 0;
+};
+
+StepSpan SpanOf(const SimulationInput& input) {
     const SummedTerms clock = ClockTerms(input.minutes, input.seconds);
-    const std::int64_t steps = clock.count;
-    if (steps == 0) {
+    StepSpan span;
+    span.steps = clock.count;
+    if (span.steps > 0) {
+        span.ticksFit = TickFits(clock.last);
+        span.lastTick = TruncateToInt(TickBeforeTruncation(clock.last));
+    }
+    return span;
+}
+
+// At least as many as the steps at which a hand of this delay is due. A hand is due at most
+// once a step, and only at the steps whose tick its next due time has: its k-th turn needs a
+// step with the tick of its k-th due time. Every due time with a tick up to the last step's
+// lies below (last tick + 1) tenths, with room to spare for the rounding of the tick.
+std::int64_t DueStepsOf(int delay, const StepSpan& span) {
+    if (span.steps == 0) {
+        return 0;
+    }
+    if (!span.ticksFit) {
+        return span.steps;  // clamped ticks can make a hand due in every step
+    }
+    if (delay <= 0) {
+        return 1;  // due at 0.0 only
+    }
+    const double dueLimit = (static_cast<double>(span.lastTick) + 1) * 0.1;
+    return std::min(span.steps, SummedTermsBelow(delay * 0.1, dueLimit).count);
+}
+
+}  // namespace
+
+std::int64_t MaxLogLines(const SimulationInput& input) {
+    const StepSpan span = SpanOf(input);
+    if (span.steps == 0) {
         return 2;
     }
-    const bool ticksFit = TickFits(clock.last);
-    const int lastTick = TruncateToInt(TickBeforeTruncation(clock.last));
-    // A hand swings at most once a step, and only at the steps whose tick its next due time
-    // has: its k-th swing needs a step with the tick of its k-th due time. Every due time with
-    // a tick up to the last step's lies below (last tick + 1) tenths, with room to spare for
-    // the rounding of the tick.
-    auto swingsOf = [&](int delay) -> std::int64_t {
-        if (!ticksFit) {
-            return steps;  // clamped ticks can make a hand due in every step
-        }
-        if (delay <= 0) {
-            return 1;  // due at 0.0 only
-        }
-        const double dueLimit = (static_cast<double>(lastTick) + 1) * 0.1;
-        return std::min(steps, SummedTermsBelow(delay * 0.1, dueLimit).count);
-    };
-    std::int64_t swings = swingsOf(input.rightDelay);
+    std::int64_t swings = DueStepsOf(input.rightDelay, span);
     // A chance of 0 or less never passes its roll: no secondary swing, no double attack.
     if (input.dualWield && DualWieldChance(input.dualWieldSkill, input.level) > 0) {
-        swings += swingsOf(input.leftDelay);
+        swings += DueStepsOf(input.leftDelay, span);
     }
     const bool doubles =
         input.doubleAttack && DoubleAttackChance(input.doubleAttackSkill, input.level) > 0;
     // Each swing logs its line and perhaps a double attack's; each step that swung, a blank
     // line and perhaps a time stamp; the run ends with a blank line and "End of Simulation.".
-    const std::int64_t swingingSteps = std::min(steps, swings);
+    const std::int64_t swingingSteps = std::min(span.steps, swings);
     return swings * (doubles ? 2 : 1) + swingingSteps * (input.showTime ? 2 : 1) + 2;
+}
+
+std::int64_t MaxDueSteps(const SimulationInput& input) {
+    const StepSpan span = SpanOf(input);
+    // The left hand is looked at only with dual wield on, and then at each of its due times,
+    // whether or not its roll can pass.
+    const std::int64_t due = DueStepsOf(input.rightDelay, span) +
+                             (input.dualWield ? DueStepsOf(input.leftDelay, span) : 0);
+    return std::min(span.steps, due);
 }
 
 bool CanSimulate(const SimulationInput& input) {

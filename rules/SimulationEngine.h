@@ -60,6 +60,10 @@ bool TicksFit(int minutes, int seconds);
 // it runs.
 std::int64_t MaxLogLines(const SimulationInput& input);
 
+// At least as many steps as those of a run of this input at which a hand is due, whatever the
+// seed; known before it runs. Only these steps cost a run time: it passes over the others.
+std::int64_t MaxDueSteps(const SimulationInput& input);
+
 // Whether a run may start: its ticks fit and its log cannot pass kMaxLogLines.
 bool CanSimulate(const SimulationInput& input);
 

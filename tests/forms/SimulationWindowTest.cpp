@@ -156,11 +156,29 @@ TEST_F(SimulationWindowTest, TooLongAFightIsRefusedBeforeItRuns) {
                   "Please enter a shorter time.");
         EXPECT_EQ(dlg.m_pSimDlg, nullptr);
     }
-    // A second less runs, behind the progress window (cancelled here at once).
+    // A second less runs. With one hand due only three times in its two thousand million
+    // steps it takes milliseconds, so it runs at once; with the left hand due in every step
+    // (a dual wield roll that never passes: a monk of level 1 with no skill) it takes seconds
+    // and goes behind the progress window (cancelled here at once).
     platform.progressAnswer = TestPlatform::ProgressAnswer::CancelAtOnce;
     dlg.TypeText(IDC_MINUTES, "3579139");
     dlg.TypeText(IDC_SECONDS, "24");
     dlg.Click(IDC_SIMULATE);
+    EXPECT_TRUE(platform.TakeProgressRuns().empty());
+    ASSERT_NE(dlg.m_pSimDlg, nullptr);
+    EXPECT_EQ(Value(IDC_NUMBER_OF_ATTACKS), "3");
+
+    dlg.SelectEntry(IDC_CLASS, kMonk);
+    for (int level = 25; level > 1; --level) {
+        dlg.StepSpin(IDC_LEVEL_SPIN, -1);
+    }
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "0");
+    dlg.TypeText(IDC_LEFT_DAMAGE, "9");
+    dlg.TypeText(IDC_LEFT_DELAY, "1");
+    ASSERT_EQ(dlg.GetDlgItemText(IDC_LEVEL), "1");
+    dlg.Click(IDC_SIMULATE);
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
     EXPECT_EQ(platform.TakeProgressRuns().size(), 1u);
 }
 

@@ -58,10 +58,20 @@ class LongFightTest : public GuiTest {
         ASSERT_NE(ViewOf(form), nullptr);
         window = ViewOf(form)->Window();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        // The longest fight that runs: over two thousand million steps, seconds of work.
-        form.SelectEntry(IDC_CLASS, kWarrior);
+        // The longest fight that runs, over two thousand million steps, with the left hand
+        // due in every one of them and a dual wield roll that never passes (a monk of level 1
+        // with no dual wield skill): seconds of work that log next to nothing.
+        form.SelectEntry(IDC_CLASS, kMonk);
+        for (int level = 25; level > 1; --level) {
+            form.StepSpin(IDC_LEVEL_SPIN, -1);
+        }
+        ASSERT_EQ(form.GetDlgItemText(IDC_LEVEL), "1");
         form.TypeText(IDC_RIGHT_DAMAGE, "12");
         form.TypeText(IDC_RIGHT_DELAY, "999999999");
+        form.Click(IDC_DUAL_WIELD);
+        form.TypeText(IDC_DUAL_WIELD_SKILL, "0");
+        form.TypeText(IDC_LEFT_DAMAGE, "5");
+        form.TypeText(IDC_LEFT_DELAY, "1");
         form.TypeText(IDC_MINUTES, "3579139");
         form.TypeText(IDC_SECONDS, "24");
     }

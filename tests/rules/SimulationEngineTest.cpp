@@ -609,6 +609,40 @@ TEST(SimulationEngineTest, LogBoundCoversEveryRun) {
     }
 }
 
+// The steps at which a hand is due are what a run costs (it passes over the others), so the
+// progress window is decided on them. The bound is exact for whole delays in these fights.
+TEST(SimulationEngineTest, DueStepsBoundWhatARunCosts) {
+    struct Row {
+        std::string_view name;
+        int minutes;
+        int seconds;
+        int rightDelay;
+        bool dualWield;
+        int leftDelay;
+        std::int64_t dueSteps;
+    };
+    const Row rows[] = {
+        {"no length", 0, 0, 30, true, 1, 0},
+        {"one hand every 3 s for 2 min: ticks 0, 30 ... 1200", 2, 0, 30, false, 1, 41},
+        {"the left hand is not looked at with dual wield off", 2, 0, 30, false, 7, 41},
+        {"the left hand due in every step: every step", 2, 0, 30, true, 1, 1201},
+        {"both hands apart: 41 + 18", 2, 0, 30, true, 70, 59},
+        {"a delay of 0 is due at the start only", 2, 0, 0, false, 1, 1},
+        {"the longest fight, one hand due three times", 3579139, 24, 999999999, false, 1, 3},
+        {"the longest fight, the left hand in every step", 3579139, 24, 999999999, true, 1,
+         2147483721},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SimulationInput in = Basic(row.minutes, row.seconds, row.rightDelay);
+        in.dualWield = row.dualWield;
+        in.dualWieldSkill = 0;
+        in.level = 0;  // a dual wield roll that never passes costs its steps all the same
+        in.leftDelay = row.leftDelay;
+        EXPECT_EQ(MaxDueSteps(in), row.dueSteps);
+    }
+}
+
 TEST(SimulationEngineTest, ProgressIsPublishedAndTheResultUnchanged) {
     SimulationInput in = GoldenInput();
     in.minutes = 30;
