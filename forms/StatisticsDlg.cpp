@@ -267,7 +267,10 @@ void CStatisticsDlg::EndWork(bool cancel) {
                           [](const RankedCandidate& row) { return !row.complete; }));
         ShowRanking(std::move(*outcome.ranking), m_workHands);
         m_rankingFights = Count(m_workFights, "fight", "fights") + " each";
-        std::string status = FormatInt(ranked) + " ranked, " + m_rankingFights;
+        std::string status =
+            (m_workHands == RankedHands::Both ? Count(ranked, "weapon or pair", "weapons and pairs")
+                                              : Count(ranked, "weapon", "weapons")) +
+            " ranked, " + m_rankingFights;
         if (m_workNote == RankingNote::OneHandersAlone) {
             // The seed is the studied fight's, as for every run of the window; the note
             // needs its room.

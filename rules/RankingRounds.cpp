@@ -91,7 +91,9 @@ struct Bounds {
 };
 Bounds BoundsOf(const FightSums& sums, int count) {
     const double mean = static_cast<double>(sums.sum) / static_cast<double>(sums.count);
-    const double deviation = DeviationOfSums(sums);
+    // A spread below one point of damage counts as one: fights that all ended alike so far
+    // say little of the fights to come.
+    const double deviation = std::max(DeviationOfSums(sums), 1.0);
     const double margin =
         kStopMargin * deviation *
         (1.0 / std::sqrt(static_cast<double>(sums.count)) + 1.0 / std::sqrt(double(count)));
