@@ -91,6 +91,7 @@ void BM_RankShippedBothHandsToTheEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_RankShippedRightHand)
     ->ArgName("threads")
+    ->Arg(1)
     ->Arg(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

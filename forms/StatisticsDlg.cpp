@@ -135,6 +135,14 @@ void CStatisticsDlg::OnRankWeapons() {
     if (ShowWhyNoWeaponList(*this, file)) {
         return;
     }
+    const std::int64_t candidates = CandidateCount(fight->input, file.rows, hands);
+    if (candidates > kMaxCandidates) {
+        MessageBox("The weapon list makes " + std::to_string(candidates) +
+                       " pairs and weapons to rank, more than " + std::to_string(kMaxCandidates) +
+                       ".\nPlease rank one hand, or a shorter list.",
+                   MessageIcon::Exclamation);
+        return;
+    }
     RankingPlan plan = PlanRanking(fight->input, file.rows, hands);
     if (plan.candidates.empty()) {
         const bool anyWeapon = !std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow);
@@ -267,17 +275,15 @@ void CStatisticsDlg::EndWork(bool cancel) {
                           [](const RankedCandidate& row) { return !row.complete; }));
         ShowRanking(std::move(*outcome.ranking), m_workHands);
         m_rankingFights = Count(m_workFights, "fight", "fights") + " each";
-        std::string status =
-            (m_workHands == RankedHands::Both ? Count(ranked, "weapon or pair", "weapons and pairs")
-                                              : Count(ranked, "weapon", "weapons")) +
-            " ranked, " + m_rankingFights;
+        const bool pairs =
+            m_workHands == RankedHands::Both && m_workNote != RankingNote::OneHandersAlone;
+        std::string status = (pairs ? Count(ranked, "weapon or pair", "weapons and pairs")
+                                    : Count(ranked, "weapon", "weapons")) +
+                             " ranked, " + m_rankingFights;
         if (m_workNote == RankingNote::OneHandersAlone) {
             // The seed is the studied fight's, as for every run of the window; the note
             // needs its room.
-            status =
-                "Dual wield is off in the studied fight: one-handers ranked alone in the "
-                "right hand. " +
-                status;
+            status = "Dual wield is off in the studied fight: one-handers ranked alone. " + status;
         } else {
             status += " from base seed " + seed;
         }

@@ -108,3 +108,24 @@ RankingPlan PlanRanking(const SimulationInput& character, const std::vector<std:
     }
     return plan;
 }
+
+std::int64_t CandidateCount(const SimulationInput& character, const std::vector<std::string>& rows,
+                            RankedHands hands) {
+    std::int64_t weapons = 0;
+    std::int64_t oneHanded = 0;
+    for (const std::string& row : rows) {
+        if (!IsSectionRow(row)) {
+            ++weapons;
+            oneHanded += NumbersOfRow(row).hands != 2 ? 1 : 0;
+        }
+    }
+    switch (hands) {
+        case RankedHands::Right:
+            return weapons;
+        case RankedHands::Left:
+            return character.dualWield ? oneHanded : 0;
+        case RankedHands::Both:
+            return character.dualWield ? weapons - oneHanded + oneHanded * oneHanded : weapons;
+    }
+    return 0;
+}

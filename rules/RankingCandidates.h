@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,3 +54,12 @@ struct RankingPlan {
 //   the right hand instead.
 RankingPlan PlanRanking(const SimulationInput& character, const std::vector<std::string>& rows,
                         RankedHands hands);
+
+// How many candidates PlanRanking makes, known without making them: the pairs grow with the
+// square of the one-handers.
+std::int64_t CandidateCount(const SimulationInput& character, const std::vector<std::string>& rows,
+                            RankedHands hands);
+
+// The most candidates a ranking takes: each holds its weapons' rows and its sums while it is
+// ranked, some hundreds of bytes (500 one-handers make 250,000 pairs).
+inline constexpr std::int64_t kMaxCandidates = 250'000;

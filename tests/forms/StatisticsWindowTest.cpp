@@ -938,8 +938,8 @@ TEST_F(StatisticsWindowTest, BothHandsWithDualWieldOffRanksTheOneHandersAlone) {
     WaitForTheWork(window);
     EXPECT_EQ(Ranking(window), kRanking);
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
-              "Dual wield is off in the studied fight: one-handers ranked alone in the right "
-              "hand. 3 weapons and pairs ranked, 4 fights each.");
+              "Dual wield is off in the studied fight: one-handers ranked alone. 3 weapons "
+              "ranked, 4 fights each.");
     // A one-hander alone goes to the right hand alone.
     window.ClickRow(IDC_RANKING, kQuickDagger);
     window.OpenContextMenu(IDC_RANKING);
@@ -970,6 +970,28 @@ TEST_F(StatisticsWindowTest, AWeaponFarBehindStopsEarlyAndSaysSo) {
               "22 weapons ranked, 100 fights each from base seed 1000000000; 1 far behind "
               "stopped early.");
     EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+}
+
+// Pairs grow with the square of the one-handers: a list that would make more candidates than
+// a ranking takes is refused before anything is made, with the count.
+TEST_F(StatisticsWindowTest, TooManyPairsAreRefusedBeforeTheyAreMade) {
+    std::string list;
+    for (int i = 0; i < 501; ++i) {
+        list += "Knife " + std::to_string(i) + ", 3, 20, 1\n";
+    }
+    folder.Write("weapons.dat", list);
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    window.Click(IDC_RANK_WEAPONS);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "The weapon list makes 251001 pairs and weapons to rank, more than 250000.\n"
+              "Please rank one hand, or a shorter list.");
+    ExpectIdle(window);
+    EXPECT_TRUE(Ranking(window).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST(RankingCandidatesTest, WhatEachChoiceOfHandsPlays) {
         }
         EXPECT_EQ(described, row.candidates);
         EXPECT_EQ(plan.note, row.note);
+        EXPECT_EQ(CandidateCount(row.character, rows, row.hands),
+                  static_cast<std::int64_t>(plan.candidates.size()));
     }
 }
 
