@@ -15,8 +15,9 @@ inline constexpr int kRankedInFull = 20;
 // How far behind a candidate must be to stop early: its damage's upper bound (its mean plus
 // this many standard errors of its mean so far and as many of the mean of all the fights)
 // lies below the lower bound (the same the other way) of the candidate ranked kRankedInFull-th
-// by lower bound; a standard deviation below one point of damage counts as one. Six standard errors: a candidate that ends among the best is stopped
-// about once in a billion rounds.
+// by lower bound; a standard deviation below one point of damage counts as one. Six standard
+// errors on each side: even a spread misjudged from 32 fights leaves the bounds far wider than
+// chance moves a mean, so a candidate that ends among the best is all but never stopped.
 inline constexpr double kStopMargin = 6.0;
 
 // The fights played before a candidate may first stop: fewer say too little of its spread.
