@@ -94,9 +94,9 @@ Bounds BoundsOf(const FightSums& sums, int count) {
     // A spread below one point of damage counts as one: fights that all ended alike so far
     // say little of the fights to come.
     const double deviation = std::max(DeviationOfSums(sums), 1.0);
-    const double margin =
-        kStopMargin * deviation *
-        (1.0 / std::sqrt(static_cast<double>(sums.count)) + 1.0 / std::sqrt(double(count)));
+    const double margin = kStopMargin * deviation *
+                          (1.0 / std::sqrt(static_cast<double>(sums.count)) +
+                           1.0 / std::sqrt(static_cast<double>(count)));
     return {mean - margin, mean + margin};
 }
 
