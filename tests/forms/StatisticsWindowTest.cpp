@@ -994,4 +994,29 @@ TEST_F(StatisticsWindowTest, TooManyPairsAreRefusedBeforeTheyAreMade) {
     EXPECT_TRUE(Ranking(window).empty());
 }
 
+// Cancel during a "Both hands" ranking keeps the ranking shown, and its heads with it.
+TEST_F(StatisticsWindowTest, CancelDuringABothHandsRankingKeepsTheRankingShownAndItsHeads) {
+    EveryHitForOne();
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "10");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Ranking(window).size(), 3u);
+
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    StartLongRanking(window);
+    window.Click(IDC_CANCEL_WORK);
+    ExpectIdle(window);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Cancelled; the ranking shown is the previous one: 10 fights each.");
+    EXPECT_EQ(Ranking(window).size(), 3u);
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Right-hand weapon");
+    window.PressCopy();
+    EXPECT_TRUE(
+        platform.clipboard.starts_with("DPS\t" + kPm + " 95 %\tDmg/Del\tRight-hand weapon"));
+    ExpectNoThreadLeft();
+}
+
 }  // namespace
