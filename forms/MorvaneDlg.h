@@ -34,9 +34,12 @@ class CMorvaneDlg : public CDialog {
         std::uint32_t seed = 0;
     };
     const StudiedFight* LastFight() const { return m_lastFight ? &*m_lastFight : nullptr; }
-    // Puts a weapon into the right hand exactly as the right-hand Pick does, and writes the
-    // form; nothing while a modal window of the form's is open.
-    void PutWeaponInRightHand(const PickedWeapon& weapon);
+    // Puts weapons into the hands exactly as the right-hand and the left-hand Pick do, the
+    // right hand first (a two-hander there clears the left hand), and writes the form;
+    // nothing while a modal window of the form's is open. A hand given nothing keeps its
+    // weapon.
+    void PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+                           const std::optional<PickedWeapon>& left);
     // Enables the mana inputs, the hand inputs and the two skill boxes the class allows.
     void SetSkillAvailability(int dualWield, int doubleAttack, int mana);
     // Mana at a level for the stat, items and class as they stand; reads no control.
@@ -122,6 +125,8 @@ class CMorvaneDlg : public CDialog {
     void PickWeaponInto(PickTarget target);
     // The right-hand branch of a pick: the fields, and the two-handed rule.
     void TakeIntoRightHand(const PickedWeapon& weapon);
+    // The left-hand branch: the fields, or the refusal of a two-hander.
+    void TakeIntoLeftHand(const PickedWeapon& weapon);
     // The mana table's cells, columns level - 2 ... level + 2.
     std::array<std::string*, 5> LevelCells();
     std::array<std::string*, 5> ManaCells();

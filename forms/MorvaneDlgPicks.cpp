@@ -40,13 +40,7 @@ void CMorvaneDlg::PickWeaponInto(PickTarget target) {
                     TakeIntoRightHand(weapon);
                     break;
                 case PickTarget::LeftHand:
-                    if (weapon.hands == 2) {
-                        MessageBox("You cannot hold a 2h weapon in your left hand.",
-                                   MessageIcon::Information);
-                    } else {
-                        m_nLeftDamage = weapon.damage;
-                        m_nLeftDelay = weapon.delay;
-                    }
+                    TakeIntoLeftHand(weapon);
                     break;
                 case PickTarget::Weapon1:
                     m_nDamage1 = weapon.damage;
@@ -74,14 +68,30 @@ void CMorvaneDlg::TakeIntoRightHand(const PickedWeapon& weapon) {
     }
 }
 
-// A weapon chosen elsewhere (the Fight Statistics window's ranking) goes into the right
-// hand exactly as a right-hand Pick puts it there.
-void CMorvaneDlg::PutWeaponInRightHand(const PickedWeapon& weapon) {
+void CMorvaneDlg::TakeIntoLeftHand(const PickedWeapon& weapon) {
+    if (weapon.hands == 2) {
+        MessageBox("You cannot hold a 2h weapon in your left hand.", MessageIcon::Information);
+        return;
+    }
+    m_nLeftDamage = weapon.damage;
+    m_nLeftDelay = weapon.delay;
+}
+
+// Weapons chosen elsewhere (the Fight Statistics window's ranking) go into the hands exactly
+// as the Picks put them there; the record keeps the last one, as after two Picks.
+void CMorvaneDlg::PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+                                    const std::optional<PickedWeapon>& left) {
     if (!AcceptsInput()) {
         return;  // a modal window of the form's own is open and will write the form itself
     }
-    g_pickedWeapon = weapon;
-    TakeIntoRightHand(weapon);
+    if (right) {
+        g_pickedWeapon = *right;
+        TakeIntoRightHand(*right);
+    }
+    if (left) {
+        g_pickedWeapon = *left;
+        TakeIntoLeftHand(*left);
+    }
     UpdateData(FALSE);
 }
 

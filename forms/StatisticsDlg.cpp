@@ -27,6 +27,7 @@ const Map kMessageMap[] = {
     {IDC_RUN, N::Clicked, &CStatisticsDlg::OnRun},
     {IDC_CANCEL_WORK, N::Clicked, &CStatisticsDlg::OnCancelWork},
     {IDC_RANK_WEAPONS, N::Clicked, &CStatisticsDlg::OnRankWeapons},
+    {IDC_RANK_HANDS, N::SelChange, &CStatisticsDlg::OnSelchangeRankHands},
     {IDC_RANKING, N::DoubleClicked, &CStatisticsDlg::OnDblclkRanking},
     {IDC_RANKING, N::ContextMenu, &CStatisticsDlg::OnContextMenuRanking},
     {kWindowMessage, N::Copy, &CStatisticsDlg::OnCopy},
@@ -40,8 +41,19 @@ constexpr int kResultIds[kResultValues] = {
     IDC_MEAN,   IDC_INTERVAL, IDC_DEVIATION,        IDC_SMALLEST,
     IDC_MEDIAN, IDC_LARGEST,  IDC_DAMAGE_PER_SECOND};
 
-// The list's columns: DPS, interval, damage/delay, name.
-const std::vector<int> kRankingTabStops = {32, 64, 100};
+// The list's columns: DPS, interval, damage/delay, name; wide enough for a pair's
+// "10/24 + 11/28".
+const std::vector<int> kRankingTabStops = {32, 64, 116};
+
+// The drop-down's entries, in the order of the template's.
+constexpr RankedHands kHandsByEntry[] = {RankedHands::Right, RankedHands::Left, RankedHands::Both};
+
+std::optional<PickedWeapon> Picked(const std::optional<ListedWeapon>& weapon) {
+    if (!weapon) {
+        return std::nullopt;
+    }
+    return PickedWeapon{weapon->damage, weapon->delay, weapon->hands};
+}
 
 std::string Count(int count, const char* one, const char* many) {
     return FormatInt(count) + " " + (count == 1 ? one : many);
@@ -73,6 +85,7 @@ void CStatisticsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PROGRESS, m_progress);
     DDX_Control(pDX, IDC_HISTOGRAM, m_histogram);
     DDX_Control(pDX, IDC_RANKING, m_listRanking);
+    DDX_Control(pDX, IDC_RANK_HANDS, m_comboRankHands);
     DDX_Text(pDX, IDC_FIGHTS, m_nFights);
     DDV_MinMaxInt(pDX, m_nFights, kMinFights, kMaxFights);
 }
@@ -80,6 +93,8 @@ void CStatisticsDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CStatisticsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_listRanking.SetTabStops(kRankingTabStops);
+    m_comboRankHands.SetCurSel(0);
+    ShowHeads();
     m_progress.SetRange32(0, kProgressSteps);
     EnableControl(IDC_CANCEL_WORK, false);
     EnableControl(IDC_PROGRESS, false);
@@ -111,28 +126,63 @@ void CStatisticsDlg::OnRankWeapons() {
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
+    const RankedHands hands = ChosenHands();
+    if (hands == RankedHands::Left && !fight->input.dualWield) {
+        SetStatus("Dual wield is off in the studied fight: the left hand does not swing.");
+        return;
+    }
     WeaponFile file = ReadProgramWeaponFile();
     if (ShowWhyNoWeaponList(*this, file)) {
         return;
     }
-    if (std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow)) {
-        MessageBox("The weapon list holds no weapon to rank.\n" + ShownFilePath(file.path) +
-                       " has no weapon rows.",
+    const std::int64_t candidates = CandidateCount(fight->input, file.rows, hands);
+    if (candidates > kMaxCandidates) {
+        MessageBox("The weapon list makes " + std::to_string(candidates) +
+                       " pairs and weapons to rank, more than " + std::to_string(kMaxCandidates) +
+                       ".\nPlease rank one hand, or a shorter list.",
                    MessageIcon::Exclamation);
         return;
     }
+    RankingPlan plan = PlanRanking(fight->input, file.rows, hands);
+    if (plan.candidates.empty()) {
+        const bool anyWeapon = !std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow);
+        MessageBox(anyWeapon ? "The weapon list holds no one-handed weapon for the left hand.\n" +
+                                   ShownFilePath(file.path) + " has two-handed weapons only."
+                             : "The weapon list holds no weapon to rank.\n" +
+                                   ShownFilePath(file.path) + " has no weapon rows.",
+                   MessageIcon::Exclamation);
+        return;
+    }
+    const RankingNote note = plan.note;
     std::unique_ptr<StatisticsJob> job;
     try {
-        job = StatisticsJob::StartRanking(fight->input, std::move(file.rows), fight->seed,
-                                          m_nFights, StatisticsThreads());
+        job = StatisticsJob::StartRanking(std::move(plan.candidates), fight->seed, m_nFights,
+                                          StatisticsThreads());
     } catch (const std::exception& error) {
         MessageBox(std::string("Error: the ranking could not start: ") + error.what() + ".",
                    MessageIcon::Stop);
         return;
     }
     m_workSeed = fight->seed;
+    m_workHands = hands;
+    m_workNote = note;
     StartWork(std::move(job), Work::Ranking,
               "Ranking the weapons, " + Count(m_nFights, "fight", "fights") + " each...");
+}
+
+RankedHands CStatisticsDlg::ChosenHands() const {
+    const int entry = m_comboRankHands.GetCurSel();
+    return entry >= 0 && entry < static_cast<int>(std::size(kHandsByEntry)) ? kHandsByEntry[entry]
+                                                                            : RankedHands::Right;
+}
+
+void CStatisticsDlg::OnSelchangeRankHands() {
+    ShowHeads();
+}
+
+void CStatisticsDlg::ShowHeads() {
+    const RankedHands hands = m_ranking.empty() ? ChosenHands() : m_rankingHands;
+    SetDlgItemText(IDC_RANKING_WEAPONS_HEAD, RankingHeads(hands)[3]);
 }
 
 void CStatisticsDlg::StartWork(std::unique_ptr<StatisticsJob> job, Work work,
@@ -219,11 +269,28 @@ void CStatisticsDlg::EndWork(bool cancel) {
         m_statisticsRun = Count(m_workFights, "fight", "fights") + " from base seed " + seed;
         SetStatus(m_statisticsRun + ".");
     } else if (outcome.ranking) {
-        const int weapons = static_cast<int>(outcome.ranking->size());
-        ShowRanking(std::move(*outcome.ranking));
+        const auto ranked = static_cast<int>(outcome.ranking->size());
+        const auto stopped = static_cast<int>(
+            std::count_if(outcome.ranking->begin(), outcome.ranking->end(),
+                          [](const RankedCandidate& row) { return !row.complete; }));
+        ShowRanking(std::move(*outcome.ranking), m_workHands);
         m_rankingFights = Count(m_workFights, "fight", "fights") + " each";
-        SetStatus(Count(weapons, "weapon", "weapons") + " ranked, " + m_rankingFights +
-                  " from base seed " + seed + ".");
+        const bool pairs =
+            m_workHands == RankedHands::Both && m_workNote != RankingNote::OneHandersAlone;
+        std::string status = (pairs ? Count(ranked, "weapon or pair", "weapons and pairs")
+                                    : Count(ranked, "weapon", "weapons")) +
+                             " ranked, " + m_rankingFights;
+        if (m_workNote == RankingNote::OneHandersAlone) {
+            // The seed is the studied fight's, as for every run of the window; the note
+            // needs its room.
+            status = "Dual wield is off in the studied fight: one-handers ranked alone. " + status;
+        } else {
+            status += " from base seed " + seed;
+        }
+        if (stopped > 0) {
+            status += "; " + FormatInt(stopped) + " far behind stopped early";
+        }
+        SetStatus(status + ".");
     }
 }
 
@@ -262,12 +329,14 @@ void CStatisticsDlg::ShowStatistics(const FightStatistics& statistics) {
                         HistogramSummary(statistics));
 }
 
-void CStatisticsDlg::ShowRanking(std::vector<RankedWeapon> ranking) {
+void CStatisticsDlg::ShowRanking(std::vector<RankedCandidate> ranking, RankedHands hands) {
     m_ranking = std::move(ranking);
+    m_rankingHands = hands;
     m_listRanking.ResetContent();
-    for (const RankedWeapon& weapon : m_ranking) {
-        m_listRanking.AddString(RankingRowText(weapon));
+    for (const RankedCandidate& row : m_ranking) {
+        m_listRanking.AddString(RankingRowText(row));
     }
+    ShowHeads();
 }
 
 void CStatisticsDlg::ClearResults() {
@@ -280,6 +349,7 @@ void CStatisticsDlg::ClearResults() {
     }
     m_histogram.Clear();
     m_listRanking.ResetContent();
+    ShowHeads();
     m_progress.SetPos(0);
 }
 
@@ -296,31 +366,34 @@ void CStatisticsDlg::FightChanged() {
     SetStatus(hadSomething ? "The studied fight changed: run again." : "");
 }
 
-// A double-click, Enter or the list's menu hands the selected weapon to the main form's right
-// hand, as a Pick there does.
+// A double-click, Enter or the list's menu hands the selected row's weapons to the main
+// form's hands, as the Picks there do.
 void CStatisticsDlg::OnDblclkRanking() {
     const int index = m_listRanking.GetCurSel();
     if (index < 0 || index >= static_cast<int>(m_ranking.size())) {
         return;
     }
-    const RankedWeapon& weapon = m_ranking[static_cast<std::size_t>(index)];
-    m_pParent->PutWeaponInRightHand(PickedWeapon{weapon.damage, weapon.delay, weapon.hands});
+    const RankingCandidate& row = m_ranking[static_cast<std::size_t>(index)].candidate;
+    m_pParent->PutWeaponsInHands(Picked(row.right), Picked(row.left));
 }
 
 void CStatisticsDlg::OnContextMenuRanking() {
     const int index = m_listRanking.GetCurSel();
     const bool chosen = index >= 0 && index < static_cast<int>(m_ranking.size());
+    const RankedCandidate* row = chosen ? &m_ranking[static_cast<std::size_t>(index)] : nullptr;
+    const RankedHands hands = m_ranking.empty() ? ChosenHands() : m_rankingHands;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING | (chosen ? 0 : MF_GRAYED), ID_RANKING_USE_IN_RIGHT_HAND,
-                    "Use in &Right Hand");
-    if (GetPlatform().TrackPopupMenu(*this, menu) == ID_RANKING_USE_IN_RIGHT_HAND) {
+    menu.AppendMenu(MF_STRING | (chosen ? 0 : MF_GRAYED), ID_RANKING_USE,
+                    RankingUseEntry(hands, row));
+    if (GetPlatform().TrackPopupMenu(*this, menu) == ID_RANKING_USE) {
         OnDblclkRanking();
     }
 }
 
 void CStatisticsDlg::OnCopy() {
-    const std::string text = StatisticsCopyText(m_statistics ? &*m_statistics : nullptr, m_ranking);
+    const std::string text =
+        StatisticsCopyText(m_statistics ? &*m_statistics : nullptr, m_ranking, m_rankingHands);
     if (text.empty()) {
         return;
     }

@@ -15,11 +15,11 @@ class CMorvaneDlg;
 class StatisticsJob;
 
 // The modeless Fight Statistics window: many fights of the fight that last filled the
-// simulation window, from that run's seed, summed up in numbers and a histogram, and every
-// weapon of weapons.dat ranked in the right hand. The main form points to it without owning
-// it, as it does the simulation window; it frees itself once its window is gone. The work
-// runs on a thread of its own behind a progress bar that a timer moves; whichever way the
-// window goes, the work is cancelled and its thread joined first.
+// simulation window, from that run's seed, summed up in numbers and a histogram, and the
+// weapons of weapons.dat ranked in the right hand, in the left hand or in both. The main form
+// points to it without owning it, as it does the simulation window; it frees itself once its window
+// is gone. The work runs on a thread of its own behind a progress bar that a timer moves; whichever
+// way the window goes, the work is cancelled and its thread joined first.
 class CStatisticsDlg : public CDialog {
   public:
     explicit CStatisticsDlg(CMorvaneDlg* pParent);
@@ -41,11 +41,13 @@ class CStatisticsDlg : public CDialog {
     CProgressCtrl m_progress;
     CHistogramCtrl m_histogram;
     CListBox m_listRanking;
+    CComboBox m_comboRankHands;
     CMorvaneDlg* m_pParent;
 
     void OnRun();
     void OnCancelWork();
     void OnRankWeapons();
+    void OnSelchangeRankHands();
     void OnDblclkRanking();
     // The ranking's context menu: what a double-click does, by name.
     void OnContextMenuRanking();
@@ -67,7 +69,11 @@ class CStatisticsDlg : public CDialog {
     void EndWork(bool cancel);
     void StopWork();  // cancels the work running, keeping the results shown
     void ShowStatistics(const FightStatistics& statistics);
-    void ShowRanking(std::vector<RankedWeapon> ranking);
+    void ShowRanking(std::vector<RankedCandidate> ranking, RankedHands hands);
+    // The hands the drop-down shows.
+    RankedHands ChosenHands() const;
+    // The weapons' head names the hands of the ranking shown, or, with none, of the choice.
+    void ShowHeads();
     void ClearResults();
     void SetStatus(const std::string& text);
     // What the status says after Cancel: which run the results of the cancelled kind still
@@ -83,6 +89,9 @@ class CStatisticsDlg : public CDialog {
     // "1000 fights each").
     std::optional<FightStatistics> m_statistics;
     std::string m_statisticsRun;
-    std::vector<RankedWeapon> m_ranking;
+    std::vector<RankedCandidate> m_ranking;
+    RankedHands m_rankingHands = RankedHands::Right;  // the hands of the ranking shown
+    RankedHands m_workHands = RankedHands::Right;     // the hands of the ranking running
+    RankingNote m_workNote = RankingNote::None;
     std::string m_rankingFights;
 };

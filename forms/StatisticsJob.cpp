@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "rules/FightBatch.h"
-#include "rules/WeaponList.h"
+#include "rules/RankingRounds.h"
 
 void StatisticsJob::Start(std::int64_t total,
                           std::function<void(Outcome&, const BatchProgress&)> work) {
@@ -31,20 +31,16 @@ std::unique_ptr<StatisticsJob> StatisticsJob::StartStatistics(const SimulationIn
     return job;
 }
 
-std::unique_ptr<StatisticsJob> StatisticsJob::StartRanking(const SimulationInput& character,
-                                                           std::vector<std::string> rows,
+std::unique_ptr<StatisticsJob> StatisticsJob::StartRanking(std::vector<RankingCandidate> candidates,
                                                            std::uint32_t base, int count,
                                                            int threads) {
-    // Section rows are played by no one: they count for nothing in the total.
-    const auto weapons = std::count_if(rows.begin(), rows.end(),
-                                       [](const std::string& row) { return !IsSectionRow(row); });
+    const auto total = static_cast<std::int64_t>(candidates.size()) * count;
     std::unique_ptr<StatisticsJob> job(new StatisticsJob());
-    job->Start(static_cast<std::int64_t>(weapons) * count,
-               [character, rows = std::move(rows), base, count, threads](
-                   Outcome& outcome, const BatchProgress& progress) {
-                   outcome.ranking = RankWeapons(character, rows, base, count, threads, progress);
-                   outcome.cancelled = !outcome.ranking;
-               });
+    job->Start(total, [candidates = std::move(candidates), base, count, threads](
+                          Outcome& outcome, const BatchProgress& progress) {
+        outcome.ranking = RankCandidates(candidates, base, count, threads, progress);
+        outcome.cancelled = !outcome.ranking;
+    });
     return job;
 }
 

@@ -22,7 +22,7 @@ class StatisticsJob {
     struct Outcome {
         // One of the two, as the job was started, unless the work was cancelled or threw.
         std::optional<FightStatistics> statistics;
-        std::optional<std::vector<RankedWeapon>> ranking;
+        std::optional<std::vector<RankedCandidate>> ranking;
         bool cancelled = false;
         std::exception_ptr error;
     };
@@ -31,16 +31,17 @@ class StatisticsJob {
     static std::unique_ptr<StatisticsJob> StartStatistics(const SimulationInput& input,
                                                           std::uint32_t base, int count,
                                                           int threads);
-    // Every weapon row of `rows` in the right hand of `character`, `count` fights each.
-    static std::unique_ptr<StatisticsJob> StartRanking(const SimulationInput& character,
-                                                       std::vector<std::string> rows,
+    // Every candidate, `count` fights each, the clearly weaker ones stopped early
+    // (RankCandidates).
+    static std::unique_ptr<StatisticsJob> StartRanking(std::vector<RankingCandidate> candidates,
                                                        std::uint32_t base, int count, int threads);
     // Cancels the work and waits for its thread.
     ~StatisticsJob() = default;
     StatisticsJob(const StatisticsJob&) = delete;
     StatisticsJob& operator=(const StatisticsJob&) = delete;
 
-    // The fights the work plays in all, and those played so far.
+    // The fights the work plays in all, and those played (or, for a candidate stopped early,
+    // left unplayed) so far.
     std::int64_t Total() const { return m_work->Progress().total; }
     std::int64_t Done() const { return m_work->Progress().done.load(std::memory_order_relaxed); }
     // The work is over: Finish returns without waiting for more than the thread's exit.

@@ -72,8 +72,33 @@ std::string HistogramSummary(const FightStatistics& s) {
            Fights(s.bins[static_cast<std::size_t>(most)]) + ")";
 }
 
+std::array<std::string, 4> RankingHeads(RankedHands hands) {
+    const char* weapons = "Right-hand weapon";
+    if (hands == RankedHands::Left) {
+        weapons = "Left-hand weapon";
+    } else if (hands == RankedHands::Both) {
+        weapons = "Weapons, right + left";
+    }
+    return {"DPS", std::string(kPlusMinus) + " 95 %", "Dmg/Del", weapons};
+}
+
+std::string RankingUseEntry(RankedHands hands, const RankedCandidate* row) {
+    switch (hands) {
+        case RankedHands::Right:
+            return "Use in &Right Hand";
+        case RankedHands::Left:
+            return "Use in &Left Hand";
+        case RankedHands::Both:
+            break;
+    }
+    // With dual wield off a one-hander is ranked alone, and goes to the right hand alone.
+    const bool alone = row != nullptr && !row->candidate.left && row->candidate.right &&
+                       row->candidate.right->hands != 2;
+    return alone ? "Use in &Right Hand" : "Use in &Both Hands";
+}
+
 std::string StatisticsCopyText(const FightStatistics* statistics,
-                               const std::vector<RankedWeapon>& ranking) {
+                               const std::vector<RankedCandidate>& ranking, RankedHands hands) {
     std::string text;
     if (statistics != nullptr) {
         const auto values = ResultTexts(*statistics);
@@ -86,9 +111,10 @@ std::string StatisticsCopyText(const FightStatistics* statistics,
         if (!text.empty()) {
             text += kLineEnd;
         }
-        AddRow(text, {"DPS", std::string(kPlusMinus) + " 95 %", "Dmg/Del", "Weapon"});
-        for (const RankedWeapon& weapon : ranking) {
-            text += RankingRowText(weapon);
+        const auto heads = RankingHeads(hands);
+        AddRow(text, {heads[0], heads[1], heads[2], heads[3]});
+        for (const RankedCandidate& row : ranking) {
+            text += RankingRowText(row);
             text += kLineEnd;
         }
     }

@@ -32,7 +32,16 @@ struct BinTotals {
 };
 BinTotals TotalsOfBin(const FightStatistics& statistics, int bin);
 
-// The text Ctrl+C copies: the results under a header row, then the ranking under its own,
-// rows ended as text files are on this system. Empty when there is neither.
+// The heads of the ranking's four columns, as they stand over the list and head the copied
+// ranking; the weapons' head names the hands ranked.
+std::array<std::string, 4> RankingHeads(RankedHands hands);
+
+// The ranking's context menu entry for a row of a ranking of these hands (a pair, or a
+// two-hander, takes both hands), or for no row.
+std::string RankingUseEntry(RankedHands hands, const RankedCandidate* row);
+
+// The text Ctrl+C copies: the results under a header row, then the ranking under its heads
+// (RankingHeads of `hands`), rows ended as text files are on this system. Empty when there
+// is neither.
 std::string StatisticsCopyText(const FightStatistics* statistics,
-                               const std::vector<RankedWeapon>& ranking);
+                               const std::vector<RankedCandidate>& ranking, RankedHands hands);

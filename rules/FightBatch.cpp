@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <thread>
 #include <vector>
 
 #include "rules/FightSeeds.h"
+#include "rules/Workers.h"
 
 namespace {
 
@@ -14,27 +13,6 @@ namespace {
 // shorter fights takes more of them; each fight's total goes to its own element, so the
 // result does not depend on who played what.
 constexpr int kFightsPerTake = 4;
-
-// Joins the threads it holds however the scope is left, so no thread outlives the batch
-// whose data it uses.
-class Workers {
-  public:
-    ~Workers() {
-        for (std::thread& thread : m_threads) {
-            thread.join();
-        }
-    }
-    template <class Work>
-    void Start(int count, Work& work) {
-        m_threads.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            m_threads.emplace_back(std::ref(work));
-        }
-    }
-
-  private:
-    std::vector<std::thread> m_threads;
-};
 
 }  // namespace
 

@@ -32,41 +32,60 @@ int FightSeconds(int minutes, int seconds) {
     return static_cast<int>(std::clamp<std::int64_t>(length, INT_MIN, INT_MAX));
 }
 
-FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
+double DeviationOfSums(const FightSums& sums) {
+    if (sums.count < 2) {
+        return 0.0;
+    }
+    // n Q - S^2 = n sum (t - mean)^2 >= 0, exactly, in 128 bits: n Q stays below 2^103 for
+    // up to 2^20 totals of 2^31, S^2 below 2^102.
+    const auto n = static_cast<unsigned __int128>(sums.count);
+    const std::int64_t sum = sums.sum;
+    const unsigned __int128 sumSquared =
+        static_cast<unsigned __int128>(static_cast<__int128>(sum) * sum);
+    const unsigned __int128 spread = n * sums.squares - sumSquared;
+    const auto count = static_cast<double>(sums.count);
+    return std::sqrt(static_cast<double>(spread) / (count * (count - 1)));
+}
+
+FightStatistics SummarizeSums(const FightSums& sums, int fightSeconds) {
     FightStatistics s;
     s.fightSeconds = fightSeconds;
+    if (sums.count <= 0) {
+        return s;
+    }
+    const std::int64_t n = sums.count;
+    s.count = static_cast<int>(std::min<std::int64_t>(n, INT_MAX));
+    s.sum = sums.sum;
+    // The exact sum over the count, rounded once.
+    s.mean = static_cast<double>(sums.sum) / static_cast<double>(n);
+    if (n > 1) {
+        s.deviation = DeviationOfSums(sums);
+        s.interval = kInterval95 * s.deviation / std::sqrt(static_cast<double>(n));
+    }
+    s.smallest = sums.smallest;
+    s.largest = sums.largest;
+    if (fightSeconds > 0) {
+        // From the sum, not the rounded mean: one rounding.
+        s.damagePerSecond = static_cast<double>(sums.sum) / static_cast<double>(n * fightSeconds);
+    }
+    return s;
+}
+
+FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
+    // The mean and the spread from the exact integer sums: nothing of the spread of large
+    // totals is lost to rounding, and a ranking that sums its fights in parts gets the same
+    // figures.
+    FightSums sums;
+    for (const int total : totals) {
+        sums.Add(total);
+    }
+    FightStatistics s = SummarizeSums(sums, fightSeconds);
     if (totals.empty()) {
         return s;
     }
-    // Welford's running mean and sum of squared deviations: no sum of squares that loses the
-    // spread of large totals to rounding. The mean shown is the exact sum over the count,
-    // rounded once: the running mean drifts by a last bit, which can tip a shown tie
-    // ("368.55") the wrong way.
-    double mean = 0.0;
-    double squares = 0.0;
-    std::int64_t seen = 0;
-    std::int64_t sum = 0;
-    int smallest = totals.front();
-    int largest = totals.front();
-    for (const int total : totals) {
-        ++seen;
-        sum += total;
-        const double delta = total - mean;
-        mean += delta / static_cast<double>(seen);
-        squares += delta * (total - mean);
-        smallest = std::min(smallest, total);
-        largest = std::max(largest, total);
-    }
     const std::size_t n = totals.size();
-    s.count = static_cast<int>(std::min<std::size_t>(n, INT_MAX));
-    s.sum = sum;
-    s.mean = static_cast<double>(sum) / static_cast<double>(n);
-    if (n > 1) {
-        s.deviation = std::sqrt(squares / static_cast<double>(n - 1));
-        s.interval = kInterval95 * s.deviation / std::sqrt(static_cast<double>(n));
-    }
-    s.smallest = smallest;
-    s.largest = largest;
+    const int smallest = s.smallest;
+    const int largest = s.largest;
 
     // The median by selection: the upper middle in place, and for an even count the lower
     // middle, which is the largest of the half before it.
@@ -80,11 +99,6 @@ FightStatistics Summarize(std::span<const int> totals, int fightSeconds) {
         s.median = (static_cast<double>(lower) + *upper) / 2;
     }
 
-    if (fightSeconds > 0) {
-        // From the sum, not the rounded mean: one rounding.
-        s.damagePerSecond = static_cast<double>(sum) /
-                            static_cast<double>(static_cast<std::int64_t>(n) * fightSeconds);
-    }
     for (const int total : totals) {
         ++s.bins[static_cast<std::size_t>(HistogramBin(total, smallest, largest))];
     }

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "rules/FightSums.h"
+
 // What many fights of one character say: the totals' mean and spread, their order
 // statistics, the damage per second and a histogram.
 inline constexpr int kHistogramBins = 20;
@@ -32,9 +34,14 @@ struct FightStatistics {
     std::array<int, kHistogramBins> bins{};
 };
 
-// The statistics of these totals (one pass for the mean and deviation, Welford's; the median
-// by selection). `fightSeconds` is the length of each fight. No totals: count 0, the rest 0.
+// The statistics of these totals: the mean and the deviation from their exact sums
+// (SummarizeSums), the median by selection, and the histogram. `fightSeconds` is the length of each
+// fight. No totals: count 0, the rest 0.
 FightStatistics Summarize(std::span<const int> totals, int fightSeconds);
+
+// The statistics that the exact sums give: count, sum, mean, deviation, interval, smallest,
+// largest and damage per second; no median and no histogram, which need every total.
+FightStatistics SummarizeSums(const FightSums& sums, int fightSeconds);
 
 // The mean total, "%.1f" of sum / count exactly ("0.0" for no fights).
 std::string MeanText(const FightStatistics& statistics);

@@ -1,75 +1,32 @@
 #include "rules/WeaponRanking.h"
 
-#include <algorithm>
-#include <string_view>
-#include <utility>
-
 #include "numbers/NumberText.h"
-#include "rules/WeaponList.h"
 
 namespace {
 
-constexpr std::string_view kMissingField = "(null)";
-
-// The fourth tab-separated field of a row: the weapon's name.
-std::string_view NameOfRow(std::string_view row) {
-    std::size_t start = 0;
-    for (int tab = 0; tab < 3; ++tab) {
-        const std::size_t found = row.find('\t', start);
-        if (found == std::string_view::npos) {
-            return kMissingField;
-        }
-        start = found + 1;
+// The weapons a candidate brings: the right hand's, then the left hand's.
+std::vector<const ListedWeapon*> WeaponsOf(const RankingCandidate& candidate) {
+    std::vector<const ListedWeapon*> weapons;
+    if (candidate.right) {
+        weapons.push_back(&*candidate.right);
     }
-    const std::size_t end = row.find('\t', start);
-    return row.substr(start, end == std::string_view::npos ? end : end - start);
+    if (candidate.left) {
+        weapons.push_back(&*candidate.left);
+    }
+    return weapons;
 }
 
 }  // namespace
 
-std::optional<std::vector<RankedWeapon>> RankWeapons(const SimulationInput& character,
-                                                     const std::vector<std::string>& rows,
-                                                     std::uint32_t base, int count, int threads,
-                                                     const BatchProgress& progress) {
-    const int seconds = FightSeconds(character.minutes, character.seconds);
-    std::vector<RankedWeapon> ranking;
-    for (const std::string& row : rows) {
-        if (IsSectionRow(row)) {
-            continue;
-        }
-        RankedWeapon weapon;
-        weapon.row = row;
-        weapon.name = DisplayText(NameOfRow(row));
-        const PickedNumbers numbers = NumbersOfRow(row);
-        weapon.damage = numbers.damage;
-        weapon.delay = numbers.delay;
-        weapon.hands = numbers.hands;
-
-        SimulationInput input = character;
-        input.rightDamage = weapon.damage;
-        input.rightDelay = weapon.delay;
-        if (weapon.hands == 2) {
-            input.dualWield = false;  // nothing in the other hand
-        }
-        std::optional<std::vector<int>> totals = PlayFights(input, base, count, threads, progress);
-        if (!totals) {
-            return std::nullopt;
-        }
-        weapon.statistics = Summarize(*totals, seconds);
-        ranking.push_back(std::move(weapon));
-    }
-    // Every weapon plays the same count of fights of the same length, so the exact sum of its
-    // totals orders the weapons as their damage per second (or, with no length, their mean
-    // total) does, with no rounding to make two of them equal.
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const RankedWeapon& a, const RankedWeapon& b) {
-                         return a.statistics.sum > b.statistics.sum;
-                     });
-    return ranking;
+std::optional<std::vector<RankedCandidate>> RankWeapons(
+    const SimulationInput& character, const std::vector<std::string>& rows, RankedHands hands,
+    std::uint32_t base, int count, int threads, const BatchProgress& progress, RankingStop stop) {
+    return RankCandidates(PlanRanking(character, rows, hands).candidates, base, count, threads,
+                          progress, stop);
 }
 
-std::string RankingRowText(const RankedWeapon& weapon) {
-    const FightStatistics& s = weapon.statistics;
+std::string RankingRowText(const RankedCandidate& ranked) {
+    const FightStatistics& s = ranked.statistics;
     // Beside the damage per second, its own interval: the total's over the fight's seconds,
     // with the decimals of the damage per second. With no length, the mean total ranks and
     // its interval is the total's. Of one fight there is no interval: "-".
@@ -78,6 +35,18 @@ std::string RankingRowText(const RankedWeapon& weapon) {
                                  : perSecond
                                      ? "\u00b1 " + FormatFixed(s.interval / s.fightSeconds, 2)
                                      : "\u00b1 " + FormatFixed(s.interval, 1);
-    return DamagePerSecondText(s) + "\t" + interval + "\t" + FormatInt(weapon.damage) + "/" +
-           FormatInt(weapon.delay) + "\t" + weapon.name;
+    std::string numbers;
+    std::string names;
+    for (const ListedWeapon* weapon : WeaponsOf(ranked.candidate)) {
+        if (!numbers.empty()) {
+            numbers += " + ";
+            names += " + ";
+        }
+        numbers += FormatInt(weapon->damage) + "/" + FormatInt(weapon->delay);
+        names += weapon->name;
+    }
+    if (!ranked.complete) {
+        names += " (" + FormatInt(s.count) + (s.count == 1 ? " fight)" : " fights)");
+    }
+    return DamagePerSecondText(s) + "\t" + interval + "\t" + numbers + "\t" + names;
 }

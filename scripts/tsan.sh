@@ -14,7 +14,7 @@ cmake --build build-tsan --target morvane_rules_tests morvane_kit_tests \
 
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ./build-tsan/tests/morvane_rules_tests \
-    --gtest_filter='FightBatchTest.*:WeaponRankingTest.*:SimulationEngineTest.Cancel*'
+    --gtest_filter='FightBatchTest.*:WeaponRankingTest.*:RankingRoundsTest.*:SimulationEngineTest.Cancel*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ./build-tsan/tests/morvane_kit_tests --gtest_filter='BackgroundWorkTest.*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \

@@ -88,7 +88,7 @@ constexpr int IDC_STATISTICS = 1079;
 constexpr UINT ID_LOG_COPY = 32771;
 constexpr UINT ID_LOG_SAVE_AS = 32772;
 // The ranking's context menu.
-constexpr UINT ID_RANKING_USE_IN_RIGHT_HAND = 32773;
+constexpr UINT ID_RANKING_USE = 32773;  // named for the hands the row's weapons go to
 // The weapon picker list's context menu.
 constexpr UINT ID_PICKER_USE = 32774;
 
@@ -117,6 +117,8 @@ constexpr int IDC_HISTOGRAM = 1091;
 constexpr int IDC_RANK_WEAPONS = 1092;
 constexpr int IDC_RANKING = 1093;
 constexpr int IDC_CANCEL_WORK = 1094;
+constexpr int IDC_RANK_HANDS = 1095;            // which hands "Rank Weapons" ranks
+constexpr int IDC_RANKING_WEAPONS_HEAD = 1096;  // the head of the weapons column
 
 // Read Me window.
 constexpr int IDC_README_LIST = 1062;

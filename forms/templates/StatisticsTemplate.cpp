@@ -48,13 +48,16 @@ DialogTemplate MakeStatistics() {
          "Mean damage per second"},
         {IDC_HISTOGRAM, K::Histogram, "", kNoStyle, 7, 113, 254, 64, "Histogram of the totals"},
         {IDC_RANK_WEAPONS, K::PushButton, "Rank Weapons", kTabStop, 7, 183, 60, 14, "Rank Weapons"},
-        {IDC_STATIC, K::Static, "Every weapon of weapons.dat in the right hand, best first",
-         kCenterVertically, 72, 183, 189, 14},
-        // The column heads stand over the list's tab stops.
+        {IDC_STATIC, K::Static, "Rank:", kLabel, 72, 183, 24, 14, "", IDC_RANK_HANDS},
+        // Not sorted: the entries stand in the order of the hands.
+        {IDC_RANK_HANDS, K::DropDownList, "", kTabStop | kVerticalScroll, 98, 183, 80, 60,
+         "Hands to rank"},
+        // The column heads stand over the list's tab stops; the weapons' head names the hands
+        // of the ranking shown.
         {IDC_STATIC, K::Static, "DPS", kNoStyle, 9, 202, 28, 8},
         {IDC_STATIC, K::Static, "\xC2\xB1 95 %", kNoStyle, 41, 202, 30, 8},
-        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202, 34, 8},
-        {IDC_STATIC, K::Static, "Weapon", kNoStyle, 109, 202, 40, 8},
+        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202, 40, 8},
+        {IDC_RANKING_WEAPONS_HEAD, K::Static, "Right-hand weapon", kNoStyle, 125, 202, 130, 8},
         {IDC_RANKING, K::ListBox, "", kBorder | kTabStop | kVerticalScroll | kNotify | kUseTabStops,
          7, 211, 254, 56, "Weapon ranking"},
         {IDCANCEL, K::PushButton, "Close", kTabStop, 211, 273, 50, 14, "Close"},
@@ -69,7 +72,7 @@ DialogTemplate MakeStatistics() {
                           "MS Sans Serif",
                           8,
                           std::move(c),
-                          {}};
+                          {{IDC_RANK_HANDS, {"Right hand", "Left hand", "Both hands"}}}};
 }
 
 }  // namespace

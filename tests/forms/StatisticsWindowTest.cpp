@@ -26,6 +26,7 @@
 #include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
 #include "rules/FightSeeds.h"
+#include "rules/RankingRounds.h"
 #include "rules/SimulationEngine.h"
 #include "support/FightFixtures.h"
 #include "support/TempFolder.h"
@@ -162,7 +163,7 @@ TEST_F(StatisticsWindowTest, OpensFromASimulationWithItsFightAndSeed) {
     EXPECT_EQ(window.GetDlgItemText(IDC_FIGHTS), "1000");
     EXPECT_EQ(window.FocusId(), IDC_FIGHTS);
     EXPECT_EQ(window.DefaultButtonId(), IDC_RUN);
-    EXPECT_EQ(window.FindControl(IDC_RANKING)->tabStops, (std::vector<int>{32, 64, 100}));
+    EXPECT_EQ(window.FindControl(IDC_RANKING)->tabStops, (std::vector<int>{32, 64, 116}));
     ExpectIdle(window);
 
     // The main form keeps the run that filled the simulation window.
@@ -667,7 +668,7 @@ TEST_F(StatisticsWindowTest, EnterAndTheMenuOfTheRankingPutTheSelectedWeaponInTh
     EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
 
     window.ClickRow(IDC_RANKING, kQuickDagger);
-    platform.menuChoice = ID_RANKING_USE_IN_RIGHT_HAND;
+    platform.menuChoice = ID_RANKING_USE;
     window.OpenContextMenu(IDC_RANKING);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "5");
     EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "20");
@@ -680,7 +681,7 @@ TEST_F(StatisticsWindowTest, EnterAndTheMenuOfTheRankingPutTheSelectedWeaponInTh
         EXPECT_EQ(menu.templateId, IDD_STATISTICS);
         ASSERT_EQ(menu.items.size(), 1u);
         EXPECT_EQ(menu.items[0].text, "Use in &Right Hand");
-        EXPECT_EQ(menu.items[0].id, ID_RANKING_USE_IN_RIGHT_HAND);
+        EXPECT_EQ(menu.items[0].id, ID_RANKING_USE);
     }
     EXPECT_FALSE(menus[0].items[0].enabled) << "no row was selected";
     EXPECT_TRUE(menus[1].items[0].enabled);
@@ -779,7 +780,7 @@ TEST_F(StatisticsWindowTest, CtrlCCopiesTheResultsAndTheRankingAsTabSeparatedTex
     window.Click(IDC_RANK_WEAPONS);
     WaitForTheWork(window);
     window.PressCopy();
-    std::string ranking = kNl + "DPS\t" + kPm + " 95 %\tDmg/Del\tWeapon" + kNl;
+    std::string ranking = kNl + "DPS\t" + kPm + " 95 %\tDmg/Del\tRight-hand weapon" + kNl;
     for (const std::string& row : kRanking) {
         ranking += row + kNl;
     }
@@ -790,6 +791,232 @@ TEST_F(StatisticsWindowTest, CtrlCCopiesTheResultsAndTheRankingAsTabSeparatedTex
     const auto boxes = platform.TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+}
+
+// The weapons' column of every row: what the row puts into the hands.
+std::vector<std::string> WeaponsColumn(const std::vector<std::string>& rows) {
+    std::vector<std::string> weapons;
+    for (const std::string& row : rows) {
+        const std::size_t third = row.find('\t', row.find('\t') + 1);
+        weapons.push_back(row.substr(third + 1));
+    }
+    return weapons;
+}
+
+TEST_F(StatisticsWindowTest, TheDropDownChoosesTheHandsAndTheWeaponsHeadFollowsIt) {
+    CStatisticsDlg& window = Open();
+    const Control& hands = *window.FindControl(IDC_RANK_HANDS);
+    EXPECT_EQ(hands.rows, (std::vector<std::string>{"Right hand", "Left hand", "Both hands"}));
+    EXPECT_EQ(hands.curSel, 0);
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Right-hand weapon");
+    const struct {
+        int entry;
+        const char* head;
+    } cases[] = {{1, "Left-hand weapon"}, {2, "Weapons, right + left"}, {0, "Right-hand weapon"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.head);
+        window.SelectEntry(IDC_RANK_HANDS, row.entry);
+        EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), row.head);
+    }
+    // Once a ranking shows, the head names its hands until the next one.
+    EveryHitForOne();
+    dlg.Click(IDC_SIMULATE);
+    window.TypeText(IDC_FIGHTS, "2");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Right-hand weapon");
+}
+
+TEST_F(StatisticsWindowTest, LeftHandRanksTheOneHandersBesideTheRightHand) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Ranking(window), kRanking);
+
+    // Dual wield off in the studied fight: the left hand never swings, nothing is ranked.
+    window.SelectEntry(IDC_RANK_HANDS, 1);
+    window.Click(IDC_RANK_WEAPONS);
+    EXPECT_FALSE(window.IsWorking());
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Dual wield is off in the studied fight: the left hand does not swing.");
+    EXPECT_EQ(Ranking(window), kRanking) << "the ranking shown stays";
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    dlg.TypeText(IDC_LEFT_DAMAGE, "7");
+    dlg.TypeText(IDC_LEFT_DELAY, "22");
+    dlg.Click(IDC_SIMULATE);  // the studied fight now wields two weapons
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    // The two one-handers; the two-hander is left out.
+    EXPECT_EQ(WeaponsColumn(Ranking(window)),
+              (std::vector<std::string>{"5/20\tQuick Dagger", "10/30\tPlain Sword"}));
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Left-hand weapon");
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "2 weapons ranked, 4 fights each from base seed 1000000000.");
+
+    // The row goes to the left hand; the right hand keeps its weapon.
+    window.DoubleClickRow(IDC_RANKING, 1);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "10");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "30");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "12");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "30");
+    window.ClickRow(IDC_RANKING, 0);
+    window.OpenContextMenu(IDC_RANKING);
+    const auto menus = platform.TakePopupMenus();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].items[0].text, "Use in &Left Hand");
+}
+
+TEST_F(StatisticsWindowTest, BothHandsRanksTwoHandersAndPairsAndHandsThemOver) {
+    EveryHitForOne();
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    std::vector<std::string> weapons = WeaponsColumn(Ranking(window));
+    EXPECT_EQ(weapons.size(), 5u);
+    std::sort(weapons.begin(), weapons.end());
+    EXPECT_EQ(weapons, (std::vector<std::string>{"10/30 + 10/30\tPlain Sword + Plain Sword",
+                                                 "10/30 + 5/20\tPlain Sword + Quick Dagger",
+                                                 "40/50\tGreat Maul",
+                                                 "5/20 + 10/30\tQuick Dagger + Plain Sword",
+                                                 "5/20 + 5/20\tQuick Dagger + Quick Dagger"}));
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "5 weapons and pairs ranked, 4 fights each from base seed 1000000000.");
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Weapons, right + left");
+
+    // A pair goes into both hands.
+    const std::vector<std::string> rows = Ranking(window);
+    const auto pair = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.ends_with("Plain Sword + Quick Dagger");
+    });
+    ASSERT_NE(pair, rows.end());
+    window.DoubleClickRow(IDC_RANKING, static_cast<int>(pair - rows.begin()));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "10");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "30");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DAMAGE), "5");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_LEFT_DELAY), "20");
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 1);
+
+    // A two-hander clears the left hand, as a right-hand Pick does.
+    const auto maul = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.ends_with("Great Maul");
+    });
+    ASSERT_NE(maul, rows.end());
+    window.ClickRow(IDC_RANKING, static_cast<int>(maul - rows.begin()));
+    platform.menuChoice = ID_RANKING_USE;
+    window.OpenContextMenu(IDC_RANKING);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "40");
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 0);
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_LEFT_DAMAGE));
+    EXPECT_EQ(g_pickedWeapon.hands, 2);
+    const auto menus = platform.TakePopupMenus();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].items[0].text, "Use in &Both Hands");
+
+    // Ctrl+C: the ranking under the heads of both hands.
+    window.PressCopy();
+    EXPECT_TRUE(platform.clipboard.starts_with("DPS\t" + kPm +
+                                               " 95 %\tDmg/Del\tWeapons, right + left" + kNl));
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+TEST_F(StatisticsWindowTest, BothHandsWithDualWieldOffRanksTheOneHandersAlone) {
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    EXPECT_EQ(Ranking(window), kRanking);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Dual wield is off in the studied fight: one-handers ranked alone. 3 weapons "
+              "ranked, 4 fights each.");
+    // A one-hander alone goes to the right hand alone.
+    window.ClickRow(IDC_RANKING, kQuickDagger);
+    window.OpenContextMenu(IDC_RANKING);
+    const auto menus = platform.TakePopupMenus();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].items[0].text, "Use in &Right Hand");
+}
+
+// More weapons than play in full: the one far behind stops after the first round, is listed
+// last with the fights it played, and the status counts it; the bar still reaches its end.
+TEST_F(StatisticsWindowTest, AWeaponFarBehindStopsEarlyAndSaysSo) {
+    std::string list = "* 1-Handed Slashing Weapons\n";
+    for (int i = 0; i < kRankedInFull + 1; ++i) {
+        list += "Dagger " + std::to_string(i) + ", 5, 20, 1\n";
+    }
+    list += "Twig, 1, 120, 1\n";  // 11 swings, against the daggers' 61
+    folder.Write("weapons.dat", list);
+    EveryHitForOne();
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "100");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    const std::vector<std::string> rows = Ranking(window);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRankedInFull + 2));
+    EXPECT_EQ(rows.front(), "0.51\t" + kPm + " 0.00\t5/20\tDagger 0");
+    EXPECT_EQ(rows.back(), "0.09\t" + kPm + " 0.00\t1/120\tTwig (32 fights)");
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "22 weapons ranked, 100 fights each from base seed 1000000000; 1 far behind "
+              "stopped early.");
+    EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+}
+
+// Pairs grow with the square of the one-handers: a list that would make more candidates than
+// a ranking takes is refused before anything is made, with the count.
+TEST_F(StatisticsWindowTest, TooManyPairsAreRefusedBeforeTheyAreMade) {
+    std::string list;
+    for (int i = 0; i < 501; ++i) {
+        list += "Knife " + std::to_string(i) + ", 3, 20, 1\n";
+    }
+    folder.Write("weapons.dat", list);
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    window.Click(IDC_RANK_WEAPONS);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "The weapon list makes 251001 pairs and weapons to rank, more than 250000.\n"
+              "Please rank one hand, or a shorter list.");
+    ExpectIdle(window);
+    EXPECT_TRUE(Ranking(window).empty());
+}
+
+// Cancel during a "Both hands" ranking keeps the ranking shown, and its heads with it.
+TEST_F(StatisticsWindowTest, CancelDuringABothHandsRankingKeepsTheRankingShownAndItsHeads) {
+    EveryHitForOne();
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "10");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Ranking(window).size(), 3u);
+
+    window.SelectEntry(IDC_RANK_HANDS, 2);
+    StartLongRanking(window);
+    window.Click(IDC_CANCEL_WORK);
+    ExpectIdle(window);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "Cancelled; the ranking shown is the previous one: 10 fights each.");
+    EXPECT_EQ(Ranking(window).size(), 3u);
+    EXPECT_EQ(window.GetDlgItemText(IDC_RANKING_WEAPONS_HEAD), "Right-hand weapon");
+    window.PressCopy();
+    EXPECT_TRUE(
+        platform.clipboard.starts_with("DPS\t" + kPm + " 95 %\tDmg/Del\tRight-hand weapon"));
+    ExpectNoThreadLeft();
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(FocusFrame, TabShowsTheFocusOnEveryKindOfControl) {
         {"the statistics' Run", form.m_pStatsDlg, IDC_FIGHTS, false, IDC_RUN},
         {"the statistics' Close", form.m_pStatsDlg, IDC_RANKING, false, IDCANCEL},
         {"the simulation log", form.m_pSimDlg, IDCANCEL, false, IDC_LOG},
-        {"the ranking, empty", form.m_pStatsDlg, IDC_RANK_WEAPONS, false, IDC_RANKING},
+        {"the hands to rank", form.m_pStatsDlg, IDC_RANK_WEAPONS, false, IDC_RANK_HANDS},
+        {"the ranking, empty", form.m_pStatsDlg, IDC_RANK_HANDS, false, IDC_RANKING},
         {"the level spin", &form, IDC_CLASS, false, IDC_LEVEL_SPIN},
         {"an edit", &form, IDC_CALCULATE_COMPARE, false, IDC_CHANCE_TO_HIT},
     };

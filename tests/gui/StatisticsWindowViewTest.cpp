@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,9 +131,9 @@ TEST_F(StatisticsWindowView, TheLogsMenuCopiesTheLog) {
     EXPECT_EQ(copied.substr(0, rows.RowText(0).size() + 1), rows.RowText(0) + "\n");
 }
 
-// A run and a ranking of the shipped weapon list, both shown at once, as a player sees them.
-// With MORVANE_SCREENSHOT set to a file name, the window is also saved there as a picture
-// (scripts/screenshot-statistics.sh).
+// A run and a "Both hands" ranking of the shipped weapon list, both shown at once, as a
+// player who fights with two weapons sees them. With MORVANE_SCREENSHOT set to a file name,
+// the window is also saved there as a picture (scripts/screenshot-statistics.sh).
 TEST_F(StatisticsWindowView, ShowsARunAndTheRankingOfTheShippedWeaponList) {
     const TempFolder folder;
     std::ifstream shipped(std::filesystem::path(MORVANE_SOURCE_DIR) / "res" / "weapons.dat",
@@ -141,20 +142,39 @@ TEST_F(StatisticsWindowView, ShowsARunAndTheRankingOfTheShippedWeaponList) {
     std::ostringstream bytes;
     bytes << shipped.rdbuf();
     folder.Write("weapons.dat", bytes.str());
+    // The studied fight wields two weapons.
+    form.Click(IDC_DUAL_WIELD);
+    form.TypeText(IDC_DUAL_WIELD_SKILL, "150");
+    form.TypeText(IDC_LEFT_DAMAGE, "9");
+    form.TypeText(IDC_LEFT_DELAY, "25");
+    Click(form, IDC_SIMULATE);
 
     Run(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stats->IsWorking(); }, 30'000));
+    auto* hands = qobject_cast<QComboBox*>(WidgetOf(*stats, IDC_RANK_HANDS));
+    ASSERT_NE(hands, nullptr);
+    hands->setFocus();
+    QTest::keyClick(hands, Qt::Key_End);
+    ASSERT_EQ(stats->m_comboRankHands.GetCurSel(), 2);
     Click(*stats, IDC_RANK_WEAPONS);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stats->IsWorking(); }, 60'000));
     ExpectViewMirrorsKit(*stats);
 
     const Control& ranking = *stats->FindControl(IDC_RANKING);
-    ASSERT_GT(ranking.RowCount(), 1);
-    // Best first: the damage per second, the first field of each row, never rises.
+    ASSERT_EQ(ranking.RowCount(), 930);  // 30 two-handers, 30 x 30 pairs
+    // Best first: the damage per second, the first field of each row, never rises among the
+    // rows that played every fight, nor among those stopped early, listed after them.
+    bool stoppedEarly = false;
     double previous = std::strtod(ranking.RowText(0).c_str(), nullptr);
     for (int row = 1; row < ranking.RowCount(); ++row) {
-        const double dps = std::strtod(ranking.RowText(row).c_str(), nullptr);
-        EXPECT_LE(dps, previous) << ranking.RowText(row);
+        const std::string text = ranking.RowText(row);
+        const double dps = std::strtod(text.c_str(), nullptr);
+        if (!stoppedEarly && text.ends_with(" fights)")) {
+            stoppedEarly = true;
+        } else {
+            EXPECT_LE(dps, previous) << text;
+        }
+        EXPECT_EQ(text.ends_with(" fights)"), stoppedEarly) << text;
         previous = dps;
     }
     const Control& histogram = *stats->FindControl(IDC_HISTOGRAM);

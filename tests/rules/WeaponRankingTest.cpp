@@ -36,10 +36,12 @@ constexpr const char* kList =
     "* 1-Handed Blunt Weapons\n"
     "Club, 5, 20, 1\n";
 
-Names NamesOf(const std::vector<RankedWeapon>& ranking) {
+using Ranking = std::optional<std::vector<RankedCandidate>>;
+
+Names NamesOf(const std::vector<RankedCandidate>& ranking) {
     Names names;
-    for (const RankedWeapon& weapon : ranking) {
-        names.push_back(weapon.name);
+    for (const RankedCandidate& row : ranking) {
+        names.push_back(row.candidate.right->name);
     }
     return names;
 }
@@ -53,23 +55,23 @@ FightStatistics PlayedAlone(int damage, int delay, bool dualWield) {
     return Summarize(*PlayFights(in, kBase, kFights, 1), kTwoMinutes);
 }
 
+// What a ranking keeps of a candidate's fights: all but the median and the histogram.
 void ExpectSameStatistics(const FightStatistics& a, const FightStatistics& b) {
     EXPECT_EQ(a.count, b.count);
     EXPECT_EQ(a.sum, b.sum);
     EXPECT_EQ(a.mean, b.mean);
     EXPECT_EQ(a.deviation, b.deviation);
-    EXPECT_EQ(a.median, b.median);
+    EXPECT_EQ(a.interval, b.interval);
     EXPECT_EQ(a.smallest, b.smallest);
     EXPECT_EQ(a.largest, b.largest);
     EXPECT_EQ(a.damagePerSecond, b.damagePerSecond);
-    EXPECT_EQ(a.bins, b.bins);
 }
 
 TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     const std::vector<std::string> rows = ReadWeaponRows(kList);
     std::atomic<std::int64_t> fightsDone{0};
-    const std::optional<std::vector<RankedWeapon>> ranking =
-        RankWeapons(BothHands(), rows, kBase, kFights, 2, BatchProgress{nullptr, &fightsDone});
+    const Ranking ranking = RankWeapons(BothHands(), rows, RankedHands::Right, kBase, kFights, 2,
+                                        BatchProgress{nullptr, &fightsDone});
     ASSERT_TRUE(ranking.has_value());
     // Stick and Club tie exactly, fight for fight: they stay in list order.
     EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
@@ -89,12 +91,15 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const RankedWeapon& weapon = (*ranking)[row.rank];
+        const RankedCandidate& ranked = (*ranking)[row.rank];
+        const ListedWeapon& weapon = *ranked.candidate.right;
+        EXPECT_FALSE(ranked.candidate.left);
+        EXPECT_TRUE(ranked.complete);
         EXPECT_EQ(weapon.row, row.row);
         EXPECT_EQ(weapon.damage, row.damage);
         EXPECT_EQ(weapon.delay, row.delay);
         EXPECT_EQ(weapon.hands, row.hands);
-        ExpectSameStatistics(weapon.statistics, PlayedAlone(row.damage, row.delay, row.dualWield));
+        ExpectSameStatistics(ranked.statistics, PlayedAlone(row.damage, row.delay, row.dualWield));
     }
     // Dual wield really is off for a two-hander: with it on, the left hand adds its damage.
     EXPECT_GT(PlayedAlone(40, 30, true).mean, (*ranking)[0].statistics.mean);
@@ -105,12 +110,11 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     }
 
     // The same ranking on one thread.
-    const std::optional<std::vector<RankedWeapon>> alone =
-        RankWeapons(BothHands(), rows, kBase, kFights, 1);
+    const Ranking alone = RankWeapons(BothHands(), rows, RankedHands::Right, kBase, kFights, 1);
     ASSERT_TRUE(alone.has_value());
     ASSERT_EQ(alone->size(), ranking->size());
     for (std::size_t i = 0; i < ranking->size(); ++i) {
-        EXPECT_EQ((*alone)[i].row, (*ranking)[i].row);
+        EXPECT_EQ((*alone)[i].candidate.right->row, (*ranking)[i].candidate.right->row);
         ExpectSameStatistics((*alone)[i].statistics, (*ranking)[i].statistics);
     }
 }
@@ -118,8 +122,8 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
 TEST(WeaponRankingTest, AFightOfNoLengthKeepsTheListOrder) {
     SimulationInput character = BothHands();
     character.minutes = 0;
-    const std::optional<std::vector<RankedWeapon>> ranking =
-        RankWeapons(character, ReadWeaponRows(kList), kBase, 10, 2);
+    const Ranking ranking =
+        RankWeapons(character, ReadWeaponRows(kList), RankedHands::Right, kBase, 10, 2);
     ASSERT_TRUE(ranking.has_value());
     EXPECT_EQ(NamesOf(*ranking), (Names{"Cr\u00e8me Twig", "Stick", "Pole", "Great Maul", "Club"}));
     EXPECT_EQ(RankingRowText((*ranking)[1]), "-\t\u00b1 0.0\t5/20\tStick");
@@ -139,8 +143,7 @@ TEST(WeaponRankingTest, RowsWithoutWeapons) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const std::optional<std::vector<RankedWeapon>> ranking =
-            RankWeapons(BothHands(), row.rows, kBase, 3, 1);
+        const Ranking ranking = RankWeapons(BothHands(), row.rows, RankedHands::Right, kBase, 3, 1);
         ASSERT_TRUE(ranking.has_value());
         EXPECT_EQ(NamesOf(*ranking), row.names);
     }
@@ -196,20 +199,47 @@ TEST(WeaponRankingTest, RowText) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        RankedWeapon weapon;
-        weapon.statistics = Summarize(row.totals, row.seconds);
-        weapon.damage = row.damage;
-        weapon.delay = row.delay;
-        weapon.name = row.weaponName;
-        EXPECT_EQ(RankingRowText(weapon), row.text);
+        RankedCandidate ranked;
+        ranked.statistics = Summarize(row.totals, row.seconds);
+        ranked.candidate.right = ListedWeapon{"", row.weaponName, row.damage, row.delay, 1};
+        EXPECT_EQ(RankingRowText(ranked), row.text);
+    }
+}
+
+TEST(WeaponRankingTest, RowTextOfPairsOfTheLeftHandAndOfRowsStoppedEarly) {
+    const ListedWeapon rapier{"", "Rapier", 10, 24, 1};
+    const ListedWeapon dagger{"", "Dagger", 5, 19, 1};
+    const FightStatistics full = Summarize(std::vector<int>{100, 160}, kTwoMinutes);
+    const FightStatistics one = Summarize(std::vector<int>{130}, kTwoMinutes);
+    const struct {
+        const char* name;
+        RankedCandidate ranked;
+        const char* text;
+    } cases[] = {
+        {"a pair: right + left",
+         {{rapier, dagger, {}}, full, true},
+         "1.08\t\u00b1 0.49\t10/24 + 5/19\tRapier + Dagger"},
+        {"the left hand alone",
+         {{std::nullopt, dagger, {}}, full, true},
+         "1.08\t\u00b1 0.49\t5/19\tDagger"},
+        {"stopped early: the fights it played",
+         {{rapier, dagger, {}}, full, false},
+         "1.08\t\u00b1 0.49\t10/24 + 5/19\tRapier + Dagger (2 fights)"},
+        {"stopped after one fight",
+         {{rapier, std::nullopt, {}}, one, false},
+         "1.08\t-\t10/24\tRapier (1 fight)"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RankingRowText(row.ranked), row.text);
     }
 }
 
 TEST(WeaponRankingTest, CancelledBeforeItStartsRanksNothing) {
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> fightsDone{0};
-    EXPECT_FALSE(RankWeapons(BothHands(), ReadWeaponRows(kList), kBase, kFights, 2,
-                             BatchProgress{&cancel, &fightsDone}));
+    EXPECT_FALSE(RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase, kFights,
+                             2, BatchProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 0);
 }
 
@@ -217,10 +247,10 @@ TEST(WeaponRankingTest, CancelDuringALongRankingEndsItPromptly) {
     constexpr int kLongBatch = 1'000'000;  // each weapon: seconds of work
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> fightsDone{0};
-    std::optional<std::vector<RankedWeapon>> ranking;
+    Ranking ranking;
     std::thread run([&] {
-        ranking = RankWeapons(BothHands(), ReadWeaponRows(kList), kBase, kLongBatch, 2,
-                              BatchProgress{&cancel, &fightsDone});
+        ranking = RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase,
+                              kLongBatch, 2, BatchProgress{&cancel, &fightsDone});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (fightsDone.load() < 100 && std::chrono::steady_clock::now() < giveUp) {
