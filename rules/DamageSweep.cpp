@@ -62,6 +62,9 @@ std::string IntervalPerSecondText(const SweepPoint& point) {
 // The name inside a sentence: "level", "double attack skill".
 std::string LowerName(SweepVariable vary) {
     std::string name = SweepVariableName(vary);
+    if (name.empty()) {
+        return name;
+    }
     name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     return name;
 }

@@ -16,9 +16,15 @@ double PowerOfTen(int exponent) {
 
 // The steps of a search start two below the decade of `span` / intervals, so the smallest
 // step that fits is always among the first few tried.
+// A span too small for a double's exponent (a subnormal one) starts at the least exponent a
+// step can have.
 TickStep FirstStep(double span, int intervals) {
-    const double raw = span / intervals;
-    return {1, static_cast<int>(std::floor(std::log10(raw))) - 2};
+    constexpr int kLeastExponent = std::numeric_limits<double>::min_exponent10;
+    const double decade = std::floor(std::log10(span / intervals));
+    if (!(decade >= kLeastExponent)) {
+        return {1, kLeastExponent};
+    }
+    return {1, static_cast<int>(decade) - 2};
 }
 
 // A search over the steps ends long before this; the bound only keeps a loop finite.

@@ -276,6 +276,9 @@ TEST(ChartLayoutTest, IsEmptyWhenThereIsNothingToDrawOrNoRoom) {
         LayOut(Curve({0, 10}, {2, std::numeric_limits<double>::infinity()}), {0, 0, 300, 200})
             .IsEmpty());
     EXPECT_TRUE(LayOut(Curve({0, 10}, {2, 1.7e308}), {0, 0, 300, 200}).IsEmpty());
+    // A subnormal value: the finest step a double holds is 1e-307, whose labels of 307
+    // decimals leave the plot no room.
+    EXPECT_TRUE(LayOut(Curve({0, 10}, {0, 4.9e-324}), {0, 0, 640, 400}).IsEmpty());
     EXPECT_TRUE(LayOut(points, {0, 0, 0, 0}).IsEmpty());
     EXPECT_TRUE(LayOut(points, {10, 10, 5, 5}).IsEmpty());
 
