@@ -39,7 +39,8 @@ struct TickStep {
     int mantissa = 1;
     int exponent = 0;
 
-    // k times the step, as the double nearest the exact decimal.
+    // k times the step: the double nearest the exact decimal (for steps down to 1e-22 and up
+    // to 5e22, whose powers of ten are exact doubles; beyond, within a rounding of it).
     double Value(std::int64_t k) const;
     // Its label: the value with as many decimals as the step has (none for an exponent of 0
     // or more), ties away from zero (FormatFixed): step 0.5, k 3 gives "1.5".
@@ -128,11 +129,11 @@ struct ChartLayout {
 //
 // Labels are centred on their tick (a half pixel to the left or up when it does not divide)
 // and moved inside the room they may take: horizontal ones within the labels' line right of
-// the vertical labels' column, vertical ones within the client area's margin. While two
-// neighbours come closer than kChartLabelSpacing, or a horizontal label is wider than its
-// line, the next larger step is taken; a horizontal axis left without a tick that way keeps
-// the first tick of the last step that had one. The
-// marker goes on `mark` when its x lies in the horizontal range, else nowhere.
+// the vertical labels' column (so they never meet a vertical label), vertical ones within the
+// client area's margin. While two neighbours come closer than kChartLabelSpacing, or a
+// horizontal label is wider than its line, the next larger step is taken; a horizontal axis left
+// without a tick that way keeps the first tick of the last step that had one. The marker goes on
+// `mark` when its x lies in the horizontal range, else nowhere.
 //
 // The layout is empty (nothing is drawn) without points, when a value is not finite or a
 // range's end overflows, when the plot would be smaller than kChartSmallestPlot either way,
