@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/FightBatch.h"
+#include "rules/FightStatistics.h"
+#include "rules/SimulationEngine.h"
+
+// What training buys: a fight's damage per second as one of its inputs varies, every other
+// input as in the studied fight. Every point plays the same fights (fight i from
+// FightSeed(base, i)), so two points differ by their input and not by the dice.
+
+// What varies, in the order the choice list shows them.
+enum class SweepVariable { Level, DoubleAttackSkill, DualWieldSkill, ChanceToHit };
+
+// "Level", "Double attack skill", "Dual wield skill", "Chance to hit".
+std::string SweepVariableName(SweepVariable vary);
+
+// The studied fight's own value of what varies: its level, skill or chance to hit.
+int StudiedValue(const SimulationInput& studied, SweepVariable vary);
+
+// Whether the choice can be swept. A skill is not when the class does not have it at the
+// studied level or when the studied fight has it off; the level and the chance to hit always
+// are.
+bool SweepAvailable(const SimulationInput& studied, int classIndex, SweepVariable vary);
+
+// The values a sweep plays, ascending. Level: 1 to 50. Chance to hit: 0 to 100 in steps of 2.
+// A skill: 0 to its cap at the studied level for the class, every value for a cap of 50 or
+// less, else the 51 values round(k x cap / 50) for k = 0 .. 50, halves up, in whole numbers.
+// Nothing for a choice that is not available.
+std::vector<int> SweepValues(const SimulationInput& studied, int classIndex, SweepVariable vary);
+
+// The fight of one point: the studied fight with `value` in place of what varies.
+//
+// A level point is a character who keeps the skills trained: at level L each skill the class
+// has at L is used at its cap for L, and a skill it lacks at L is off with 0. The player's
+// own choices in the studied fight stand: a skill the class had at the studied level but the
+// studied fight left off stays off at every level, and dual wield that the studied fight did
+// not use (the class lacked it) is taken up only with a weapon in the left hand (a left delay
+// above 0). A skill's value in the studied fight plays no part: the curve is at the caps.
+SimulationInput SweepInput(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                           int value);
+
+// One point of a sweep.
+struct SweepPoint {
+    int value = 0;
+    FightStatistics statistics;
+    // The mean total per second of fight and the half-width of its 95 % interval (the total's
+    // over the seconds, as the ranking shows it): 0 for a fight of no length, where no step
+    // runs and every total is 0, and the interval 0 for fewer than two fights.
+    double damagePerSecond = 0.0;
+    double interval = 0.0;
+};
+
+struct DamageSweep {
+    SweepVariable vary = SweepVariable::Level;
+    std::vector<SweepPoint> points;
+    // The point whose fight is the studied fight itself, when there is one: a level point at
+    // the studied level with the skills at their caps, a skill point at the studied skill, the
+    // chance point at an even studied chance.
+    std::optional<std::size_t> studiedPoint;
+    // The studied fight, played from the same seeds: the studied point's statistics, or else
+    // a run of its own. Every "over the studied fight" compares with this; its value is the
+    // studied fight's own (StudiedValue), and `studiedOnCurve` tells whether the curve's
+    // fight at that value is the studied fight.
+    SweepPoint studied;
+    bool studiedOnCurve = false;
+};
+
+// The fights RunSweep plays in all: one batch per value, and one more for the studied fight
+// when no point is it.
+std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                             int fightsPerPoint);
+
+// Plays `fightsPerPoint` fights at every value of SweepValues, fight i from FightSeed(base, i)
+// for every point, spread over `threads` threads (PlayFights). `progress` counts the fights
+// over all points; nothing when cancelled. A choice that is not available gives no points.
+// The caller checks that the studied fight's ticks fit (TicksFit); every point has its length.
+std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
+                                    SweepVariable vary, std::uint32_t base, int fightsPerPoint,
+                                    int threads, const BatchProgress& progress = {});
+
+// The text a copy of the curve gives, tab-separated: a header row, then for every point its
+// value, mean total, damage per second and "± " its interval ("-" of one fight), rows ended
+// with `lineEnd`. Texts as the statistics window writes them, exact ratios of the sums.
+std::string SweepCopyText(const DamageSweep& sweep, std::string_view lineEnd);
+
+// What the readout says of a point, e.g. "Double attack skill 150: 3.42 ± 0.03 damage per
+// second (+0.61 over the studied fight)". The difference is exact, from the sums (every point
+// plays as many fights of the same length); the studied point says "(the studied fight)".
+// Without an interval (one fight) the "± ..." is left out; with no length the damage per
+// second is "-" and there is no difference.
+std::string SweepReadout(const DamageSweep& sweep, std::size_t point);
+
+// The chart's description for a screen reader, e.g. "Damage per second from 2.81 at level 1 to
+// 6.40 at level 50; the studied level 25 gives 4.02". The studied fight is named by its value
+// when it lies on the curve (the curve's fight at its value is the studied fight, a point or
+// between two, as an odd chance to hit), else as "the studied fight (level 25)": a level
+// curve keeps the skills at their caps, which the studied fight need not.
+std::string SweepDescription(const DamageSweep& sweep);

@@ -1,0 +1,329 @@
+// The line chart's layout, which every view draws as it is: worked out by hand for small
+// pictures, in a fixed-width font of 6 pixels a character and 10 pixels a line.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/ChartLayout.h"
+
+namespace {
+
+constexpr int kTextHeight = 10;
+constexpr int kCharWidth = 6;
+
+int FixedWidth(std::string_view text) {
+    return static_cast<int>(text.size()) * kCharWidth;
+}
+
+ChartLayout LayOut(const std::vector<ChartPoint>& points, const PixelRect& client,
+                   std::optional<ChartMark> mark = std::nullopt) {
+    return LayOutChart(points, mark, client, kTextHeight, FixedWidth);
+}
+
+std::vector<std::string> Texts(const std::vector<ChartTick>& ticks) {
+    std::vector<std::string> texts;
+    for (const ChartTick& tick : ticks) {
+        texts.push_back(tick.text);
+    }
+    return texts;
+}
+
+// A curve of means only (the band as thin as the line) at the given x.
+std::vector<ChartPoint> Curve(const std::vector<double>& xs, const std::vector<double>& means) {
+    std::vector<ChartPoint> points;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        points.push_back({xs[i], means[i], means[i], means[i]});
+    }
+    return points;
+}
+
+std::vector<double> Range(double first, double last, double step) {
+    std::vector<double> values;
+    for (double v = first; v <= last; v += step) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+TEST(ChartLayoutTest, PlacesEveryPartOfASmallChart) {
+    // Client 200 x 120: inside the margin 2..198 x 2..118. From the bottom: labels 108..118,
+    // gap, marks 103..106, the horizontal axis at 102; the plot from 7 (half a text down) to
+    // 102. The means and bands reach 7, so the vertical step is 2 (step 1 would need seven
+    // intervals) and the range 0 to 8. Labels one character wide: the column is 2..8, the
+    // vertical axis at 8 + 2 + 3 = 13, the plot from 14 to 198 - 3 = 195.
+    const std::vector<ChartPoint> points = {{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}};
+    const ChartLayout layout = LayOut(points, {0, 0, 200, 120}, ChartMark{10, 4});
+
+    EXPECT_EQ(layout.plot, (PixelRect{14, 7, 195, 102}));
+    EXPECT_EQ(layout.horizontalAxis, (PixelRect{13, 102, 195, 103}));
+    EXPECT_EQ(layout.verticalAxis, (PixelRect{13, 7, 14, 103}));
+
+    // Value 0 on row 101, 8 on row 7: 94 rows for 8, so 2 lands 23.5 rows up, rounded up to
+    // 24 (row 77); labels centred on their rows, the top one touching the margin.
+    ASSERT_EQ(Texts(layout.verticalTicks), (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+    const int rows[] = {101, 77, 54, 30, 7};
+    for (std::size_t i = 0; i < layout.verticalTicks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ChartTick& tick = layout.verticalTicks[i];
+        EXPECT_EQ(tick.mark, (PixelRect{10, rows[i], 13, rows[i] + 1}));
+        EXPECT_EQ(tick.label, (PixelRect{2, rows[i] - 5, 8, rows[i] + 5}));
+        EXPECT_EQ(layout.YToPixel(tick.value), rows[i]);
+    }
+
+    // x from 0 to 20 on columns 14 to 194; step 5 is the first with at most seven ticks. The
+    // last label, centred, would pass the margin: it is moved in to end on it.
+    ASSERT_EQ(Texts(layout.horizontalTicks),
+              (std::vector<std::string>{"0", "5", "10", "15", "20"}));
+    const int columns[] = {14, 59, 104, 149, 194};
+    const int labelLefts[] = {11, 56, 98, 143, 186};
+    for (std::size_t i = 0; i < layout.horizontalTicks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ChartTick& tick = layout.horizontalTicks[i];
+        EXPECT_EQ(tick.mark, (PixelRect{columns[i], 103, columns[i] + 1, 106}));
+        const int width = FixedWidth(tick.text);
+        EXPECT_EQ(tick.label, (PixelRect{labelLefts[i], 108, labelLefts[i] + width, 118}));
+    }
+
+    EXPECT_EQ(layout.line, (std::vector<PixelPoint>{{14, 77}, {104, 54}, {194, 30}}));
+    // Highs 3, 5, 7 left to right (35.25, 58.75, 82.25 rows up), then lows 5, 3, 1 back.
+    EXPECT_EQ(layout.band, (std::vector<PixelPoint>{
+                               {14, 66}, {104, 42}, {194, 19}, {194, 42}, {104, 66}, {14, 89}}));
+    EXPECT_EQ(layout.marker, (PixelRect{101, 51, 108, 58}));
+}
+
+TEST(ChartLayoutTest, HitTestTakesTheNearestColumnInsideThePlot) {
+    const ChartLayout layout =
+        LayOut({{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}}, {0, 0, 200, 120});
+    // Points on columns 14, 104 and 194; the plot spans 14 to 194.
+    struct Row {
+        int column;
+        std::optional<std::size_t> point;
+    };
+    const Row rows[] = {{13, std::nullopt},
+                        {14, 0},
+                        {58, 0},
+                        {59, 0},  // 59: as near
+                        {60, 1},
+                        {104, 1},
+                        {150, 2},
+                        {194, 2},
+                        {195, std::nullopt}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.column);
+        EXPECT_EQ(layout.HitTest(row.column), row.point);
+    }
+    EXPECT_EQ(ChartLayout{}.HitTest(0), std::nullopt);
+}
+
+TEST(ChartLayoutTest, ChoosesRoundTicks) {
+    struct Row {
+        std::string name;
+        std::vector<ChartPoint> points;
+        std::vector<std::string> horizontal;
+        std::vector<std::string> vertical;
+    };
+    const Row rows[] = {
+        {"levels 1 to 50",
+         Curve(Range(1, 50, 1), std::vector<double>(50, 6.4)),
+         {"10", "20", "30", "40", "50"},
+         {"0", "2", "4", "6", "8"}},
+        {"chance to hit 0 to 100",
+         Curve(Range(0, 100, 2), std::vector<double>(51, 3)),
+         {"0", "20", "40", "60", "80", "100"},
+         {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}},
+        {"a skill 0 to 200",
+         Curve(Range(0, 200, 4), std::vector<double>(51, 12)),
+         {"0", "50", "100", "150", "200"},
+         {"0", "2", "4", "6", "8", "10", "12"}},
+        {"a skill 0 to 10",
+         Curve(Range(0, 10, 1), std::vector<double>(11, 50)),
+         {"0", "2", "4", "6", "8", "10"},
+         {"0", "10", "20", "30", "40", "50"}},
+        {"tiny values",
+         Curve({0, 1}, {0.0031, 0.0012}),
+         {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"},
+         {"0.000", "0.001", "0.002", "0.003", "0.004"}},
+        // Step 2e11 would fit but for the last label, moved in from the right edge onto
+        // its neighbour: step 5e11.
+        {"huge values",
+         Curve({0, 1e12}, {3.2e9, 1e9}),
+         {"0", "500000000000", "1000000000000"},
+         {"0", "1000000000", "2000000000", "3000000000", "4000000000"}},
+        {"below zero",
+         Curve({0, 10}, {-3, 5}),
+         {"0", "2", "4", "6", "8", "10"},
+         {"-4", "-2", "0", "2", "4", "6"}},
+        // All at 0: the range 0 to 1 gives the flat line some height.
+        {"flat at zero",
+         Curve({0, 10, 20}, {0, 0, 0}),
+         {"0", "5", "10", "15", "20"},
+         {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        // One x: the range x - x to x + x, the point in its middle.
+        {"one point",
+         Curve({25}, {4}),
+         {"0", "10", "20", "30", "40", "50"},
+         {"0", "1", "2", "3", "4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ChartLayout layout = LayOut(row.points, {0, 0, 640, 400});
+        EXPECT_EQ(Texts(layout.horizontalTicks), row.horizontal);
+        EXPECT_EQ(Texts(layout.verticalTicks), row.vertical);
+    }
+}
+
+TEST(ChartLayoutTest, ALonePointSitsInTheMiddle) {
+    const ChartLayout layout = LayOut(Curve({25}, {4}), {0, 0, 640, 400});
+    ASSERT_EQ(layout.line.size(), 1u);
+    // Columns plot.left to plot.right - 1: half their span, rounded up.
+    EXPECT_EQ(layout.line[0].x, layout.plot.left + layout.plot.Width() / 2);
+    EXPECT_EQ(layout.line[0].y, layout.plot.top);  // 4 is the top tick
+}
+
+TEST(ChartLayoutTest, CrowdedLabelsTakeALargerStep) {
+    // 100 pixels wide: the plot spans columns 14 to 94, 16 columns a step of 20; "100" moved
+    // in to end on the margin would touch "80". Step 50 keeps them apart.
+    const ChartLayout narrow = LayOut(Curve({0, 100}, {2, 7}), {0, 0, 100, 120});
+    EXPECT_EQ(Texts(narrow.horizontalTicks), (std::vector<std::string>{"0", "50", "100"}));
+    EXPECT_EQ(narrow.horizontalTicks.back().label, (PixelRect{80, 108, 98, 118}));
+
+    // 50 pixels high: 24 rows from 0 to the top leave no room for labels 10 high and 4 apart
+    // at steps of 2 or 5 (12 rows a step); step 10 has two ticks, 0 and 10.
+    const ChartLayout low = LayOut(Curve({0, 100}, {2, 7}), {0, 0, 200, 50});
+    EXPECT_EQ(Texts(low.verticalTicks), (std::vector<std::string>{"0", "10"}));
+}
+
+TEST(ChartLayoutTest, EveryPartStaysInsideAndNoLabelsMeet) {
+    // Whatever the size: labels inside the client area and apart from one another, the line
+    // and band inside the plot, the marker inside the client area.
+    const std::vector<ChartPoint> points = {
+        {0, 2.8, 2.7, 2.9}, {40, 3.9, 3.7, 4.1}, {100, 6.4, 6.3, 6.5}, {250, 6.41, 6.3, 6.6}};
+    int drawn = 0;
+    for (int width = 20; width <= 420; width += 7) {
+        for (int height = 20; height <= 300; height += 11) {
+            const PixelRect client{5, 3, 5 + width, 3 + height};
+            const ChartLayout layout = LayOut(points, client, ChartMark{250, 6.6});
+            if (layout.IsEmpty()) {
+                continue;
+            }
+            ++drawn;
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            auto inside = [&](const PixelRect& r) {
+                return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+                       r.bottom <= client.bottom;
+            };
+            for (const auto* ticks : {&layout.horizontalTicks, &layout.verticalTicks}) {
+                for (const ChartTick& tick : *ticks) {
+                    EXPECT_TRUE(inside(tick.label)) << tick.text;
+                    EXPECT_TRUE(inside(tick.mark)) << tick.text;
+                }
+            }
+            for (std::size_t i = 1; i < layout.horizontalTicks.size(); ++i) {
+                EXPECT_GE(layout.horizontalTicks[i].label.left,
+                          layout.horizontalTicks[i - 1].label.right + kChartLabelSpacing);
+            }
+            for (std::size_t i = 1; i < layout.verticalTicks.size(); ++i) {
+                EXPECT_LE(layout.verticalTicks[i].label.bottom + kChartLabelSpacing,
+                          layout.verticalTicks[i - 1].label.top);
+            }
+            for (const ChartTick& h : layout.horizontalTicks) {
+                for (const ChartTick& v : layout.verticalTicks) {
+                    EXPECT_LE(v.label.right, h.label.left) << h.text << " meets " << v.text;
+                }
+            }
+            EXPECT_FALSE(layout.horizontalTicks.empty());
+            EXPECT_GE(layout.verticalTicks.size(), 2u);
+            for (const auto* shape : {&layout.line, &layout.band}) {
+                for (const PixelPoint& p : *shape) {
+                    EXPECT_TRUE(layout.plot.Contains(p.x, p.y));
+                }
+            }
+            EXPECT_TRUE(inside(layout.marker));
+            EXPECT_FALSE(layout.marker.IsEmpty());
+        }
+    }
+    // All but the smallest sizes draw, so the checks above did run.
+    EXPECT_GT(drawn, 1000);
+}
+
+TEST(ChartLayoutTest, MarksOnlyAValueInTheHorizontalRange) {
+    const std::vector<ChartPoint> points = Curve({0, 50, 100}, {1, 2, 3});
+    const PixelRect client{0, 0, 300, 200};
+    // Between points, and off the line: 55 is the studied chance to hit of a curve in steps.
+    const ChartLayout between = LayOut(points, client, ChartMark{55, 6});
+    EXPECT_EQ(between.marker.left + kChartMarkerRadius, between.XToPixel(55));
+    EXPECT_EQ(between.marker.top + kChartMarkerRadius, between.YToPixel(6));
+    EXPECT_EQ(Texts(between.verticalTicks).back(), "6");  // the range takes the mark in
+
+    const ChartLayout outside = LayOut(points, client, ChartMark{101, 9});
+    EXPECT_TRUE(outside.marker.IsEmpty());
+    EXPECT_EQ(Texts(outside.verticalTicks).back(), "3.0");  // its y plays no part
+    EXPECT_TRUE(LayOut(points, client).marker.IsEmpty());
+}
+
+TEST(ChartLayoutTest, IsEmptyWhenThereIsNothingToDrawOrNoRoom) {
+    const std::vector<ChartPoint> points = Curve({0, 10}, {2, 7});
+    EXPECT_TRUE(LayOut({}, {0, 0, 300, 200}).IsEmpty());
+    EXPECT_TRUE(
+        LayOut(Curve({0, 10}, {2, std::numeric_limits<double>::quiet_NaN()}), {0, 0, 300, 200})
+            .IsEmpty());
+    EXPECT_TRUE(
+        LayOut(Curve({0, 10}, {2, std::numeric_limits<double>::infinity()}), {0, 0, 300, 200})
+            .IsEmpty());
+    EXPECT_TRUE(LayOut(Curve({0, 10}, {2, 1.7e308}), {0, 0, 300, 200}).IsEmpty());
+    // A subnormal value: the finest step a double holds is 1e-307, whose labels of 307
+    // decimals leave the plot no room.
+    EXPECT_TRUE(LayOut(Curve({0, 10}, {0, 4.9e-324}), {0, 0, 640, 400}).IsEmpty());
+    EXPECT_TRUE(LayOut(points, {0, 0, 0, 0}).IsEmpty());
+    EXPECT_TRUE(LayOut(points, {10, 10, 5, 5}).IsEmpty());
+
+    // Labels one character wide: the plot's width is the client's less 19 (margins 2 and 2,
+    // labels 6, gap 2, marks 3, axis 1, the marker's room 3); it needs 10.
+    const ChartLayout narrowest = LayOut(points, {0, 0, 29, 120});
+    EXPECT_EQ(narrowest.plot.Width(), kChartSmallestPlot);
+    EXPECT_TRUE(LayOut(points, {0, 0, 28, 120}).IsEmpty());
+
+    // An empty layout holds nothing a view could draw.
+    const ChartLayout none = LayOut(points, {0, 0, 28, 120});
+    EXPECT_TRUE(none.line.empty() && none.band.empty() && none.horizontalTicks.empty() &&
+                none.verticalTicks.empty() && none.marker.IsEmpty() &&
+                none.horizontalAxis.IsEmpty() && none.verticalAxis.IsEmpty());
+}
+
+TEST(ChartLayoutTest, ScalesAndTickTexts) {
+    const ChartScale across{0, 10, 0, 10};
+    const ChartScale up{0, 10, 100, 90};
+    EXPECT_EQ(across.ToPixel(2.5), 3);  // halves towards the high end
+    EXPECT_EQ(up.ToPixel(2.5), 97);
+    EXPECT_EQ(across.ToPixel(2.4), 2);
+    EXPECT_EQ(up.ToPixel(2.4), 98);
+    EXPECT_EQ(across.ToPixel(-5), 0);  // outside: the end it passed
+    EXPECT_EQ(up.ToPixel(15), 90);
+
+    struct Row {
+        TickStep step;
+        std::int64_t k;
+        std::string text;
+    };
+    const Row rows[] = {
+        {{5, -1}, 3, "1.5"},       {{1, -3}, 2, "0.002"}, {{5, -2}, 5, "0.25"},
+        {{2, 9}, 3, "6000000000"}, {{1, 0}, -4, "-4"},    {{2, -1}, 0, "0.0"},
+        {{5, -3}, 7, "0.035"},  // the double of 0.035 lies below it; the text is exact
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.step.Text(row.k), row.text);
+    }
+    const TickStep next = TickStep{1, -1}.Next();
+    EXPECT_EQ(next.mantissa, 2);
+    EXPECT_EQ(next.Next().mantissa, 5);
+    EXPECT_EQ(next.Next().Next().mantissa, 1);
+    EXPECT_EQ(next.Next().Next().exponent, 0);
+}
+
+}  // namespace
