@@ -117,8 +117,9 @@ constexpr int IDC_HISTOGRAM = 1091;
 constexpr int IDC_RANK_WEAPONS = 1092;
 constexpr int IDC_RANKING = 1093;
 constexpr int IDC_CANCEL_WORK = 1094;
-constexpr int IDC_RANK_HANDS = 1095;            // which hands "Rank Weapons" ranks
-constexpr int IDC_RANKING_WEAPONS_HEAD = 1096;  // the head of the weapons column
+constexpr int IDC_RANK_HANDS = 1095;  // which hands "Rank Weapons" ranks
+// 1096 to 1103 are kept for the What If button and its window.
+constexpr int IDC_RANKING_WEAPONS_HEAD = 1104;  // the head of the weapons column
 
 // Read Me window.
 constexpr int IDC_README_LIST = 1062;
