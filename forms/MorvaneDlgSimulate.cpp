@@ -21,15 +21,15 @@ const char* const kOutOfMemoryMessage =
     "There is not enough memory to simulate this fight. Please enter a shorter time.";
 
 // What a run costs, from BM_EngineCostModel in bench/SimulationBench.cpp on the two-core
-// development machine: a step at which a hand is due about 3 ns, a step at which none is
+// development machine: a step at which a hand is due about 5.5 ns, a step at which none is
 // almost nothing (the run passes over them, some 4,096 at a time), a log line about 90 ns once
 // the log runs to millions of lines (half of it the system handing out fresh memory). The
 // estimate takes the bounds of the due steps and of the log, so it errs long.
-constexpr double kSecondsPerDueStep = 5e-9;
+constexpr double kSecondsPerDueStep = 6e-9;
 constexpr double kSecondsPerPassedStep = 1e-12;
 constexpr double kSecondsPerLogLine = 80e-9;
 // A run expected to take longer than this goes to another thread behind a progress window
-// with Cancel; a shorter one runs at once. Half a second is about 100,000,000 steps at which a
+// with Cancel; a shorter one runs at once. Half a second is about 80,000,000 steps at which a
 // hand is due and that log little, or 1,000,000 steps (1.2 days) of a fight that logs six lines
 // in every step.
 constexpr double kProgressWindowAfterSeconds = 0.5;
