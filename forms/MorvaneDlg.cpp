@@ -2,6 +2,7 @@
 
 #include "forms/AboutDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 #include "ui/DataExchange.h"
@@ -42,9 +43,12 @@ CMorvaneDlg::CMorvaneDlg(CDialog* parent)
     : CDialog(MainFormTemplate(), parent), m_hIcon(IDR_MAINFRAME) {}
 
 // The simulation window is not this form's to free: it frees itself when its window goes.
-// The statistics window goes first while the form is still whole, since its going stops its
-// work and tells the form.
+// The statistics and What If windows go first while the form is still whole, since their
+// going stops their work and tells the form.
 CMorvaneDlg::~CMorvaneDlg() {
+    if (m_pWhatIfDlg != nullptr) {
+        m_pWhatIfDlg->DestroyWindow();
+    }
     if (m_pStatsDlg != nullptr) {
         m_pStatsDlg->DestroyWindow();
     }
@@ -141,6 +145,12 @@ void CMorvaneDlg::ClearSimDlg() {
 void CMorvaneDlg::ClearStatisticsDlg(CStatisticsDlg* window) {
     if (m_pStatsDlg == window) {
         m_pStatsDlg = nullptr;
+    }
+}
+
+void CMorvaneDlg::ClearWhatIfDlg(CWhatIfDlg* window) {
+    if (m_pWhatIfDlg == window) {
+        m_pWhatIfDlg = nullptr;
     }
 }
 

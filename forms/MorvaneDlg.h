@@ -11,6 +11,7 @@
 
 class CSimulationDlg;
 class CStatisticsDlg;
+class CWhatIfDlg;
 struct PickedWeapon;
 
 // The main form: every input and every result of the four tools. Its fields are the
@@ -27,11 +28,16 @@ class CMorvaneDlg : public CDialog {
     // window's Statistics button; forgotten when its window goes.
     void OpenStatistics();
     void ClearStatisticsDlg(CStatisticsDlg* window);
+    // The What If window: opened, or brought to the front, by the Fight Statistics window's
+    // What If button; forgotten when its window goes.
+    void OpenWhatIf();
+    void ClearWhatIfDlg(CWhatIfDlg* window);
     // The fight that last filled the simulation window, which the Fight Statistics window
     // studies: its input as read from the form and its seed. Null before the first run.
     struct StudiedFight {
         SimulationInput input;
         std::uint32_t seed = 0;
+        int classIndex = 0;  // the class chosen, whose rules the What If window's curves keep
     };
     const StudiedFight* LastFight() const { return m_lastFight ? &*m_lastFight : nullptr; }
     // Puts weapons into the hands exactly as the right-hand and the left-hand Pick do, the
@@ -50,6 +56,7 @@ class CMorvaneDlg : public CDialog {
     // Fields, in declaration order.
     CSimulationDlg* m_pSimDlg = nullptr;
     CStatisticsDlg* m_pStatsDlg = nullptr;
+    CWhatIfDlg* m_pWhatIfDlg = nullptr;
     std::optional<StudiedFight> m_lastFight;
     CSpinButtonCtrl m_spinLevel;
     CComboBox m_comboClass;

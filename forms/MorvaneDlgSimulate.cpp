@@ -7,6 +7,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "numbers/NumberText.h"
 #include "rules/SimulationEngine.h"
 
@@ -127,9 +128,12 @@ void CMorvaneDlg::OnSimulate() {
     }
     m_pSimDlg->m_listLog.SetRows(std::make_shared<LogRows>(std::move(result->log)));
     ShowTotals(*m_pSimDlg, result->totals);
-    m_lastFight = StudiedFight{input, seed};
+    m_lastFight = StudiedFight{input, seed, m_comboClass.GetCurSel()};
     if (m_pStatsDlg != nullptr) {
         m_pStatsDlg->FightChanged();
+    }
+    if (m_pWhatIfDlg != nullptr) {
+        m_pWhatIfDlg->FightChanged();
     }
 }
 
@@ -148,4 +152,20 @@ void CMorvaneDlg::OpenStatistics() {
     }
     m_pStatsDlg = window;
     m_pStatsDlg->ShowWindow(true);
+}
+
+// One What If window at a time, as for the statistics window.
+void CMorvaneDlg::OpenWhatIf() {
+    if (m_pWhatIfDlg != nullptr) {
+        m_pWhatIfDlg->ShowWindow(true);
+        m_pWhatIfDlg->SetActiveWindow();
+        return;
+    }
+    auto* window = new CWhatIfDlg(this);
+    if (!window->Create()) {
+        delete window;
+        return;
+    }
+    m_pWhatIfDlg = window;
+    m_pWhatIfDlg->ShowWindow(true);
 }

@@ -27,6 +27,7 @@ const Map kMessageMap[] = {
     {IDC_RUN, N::Clicked, &CStatisticsDlg::OnRun},
     {IDC_CANCEL_WORK, N::Clicked, &CStatisticsDlg::OnCancelWork},
     {IDC_RANK_WEAPONS, N::Clicked, &CStatisticsDlg::OnRankWeapons},
+    {IDC_WHAT_IF, N::Clicked, &CStatisticsDlg::OnWhatIf},
     {IDC_RANK_HANDS, N::SelChange, &CStatisticsDlg::OnSelchangeRankHands},
     {IDC_RANKING, N::DoubleClicked, &CStatisticsDlg::OnDblclkRanking},
     {IDC_RANKING, N::ContextMenu, &CStatisticsDlg::OnContextMenuRanking},
@@ -174,6 +175,11 @@ RankedHands CStatisticsDlg::ChosenHands() const {
     const int entry = m_comboRankHands.GetCurSel();
     return entry >= 0 && entry < static_cast<int>(std::size(kHandsByEntry)) ? kHandsByEntry[entry]
                                                                             : RankedHands::Right;
+}
+
+// The What If window belongs to the main form, so it outlives this one.
+void CStatisticsDlg::OnWhatIf() {
+    m_pParent->OpenWhatIf();
 }
 
 void CStatisticsDlg::OnSelchangeRankHands() {

@@ -47,6 +47,7 @@ class CStatisticsDlg : public CDialog {
     void OnRun();
     void OnCancelWork();
     void OnRankWeapons();
+    void OnWhatIf();
     void OnSelchangeRankHands();
     void OnDblclkRanking();
     // The ranking's context menu: what a double-click does, by name.

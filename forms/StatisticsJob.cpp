@@ -44,6 +44,21 @@ std::unique_ptr<StatisticsJob> StatisticsJob::StartRanking(std::vector<RankingCa
     return job;
 }
 
+std::unique_ptr<StatisticsJob> StatisticsJob::StartSweep(const SimulationInput& studied,
+                                                         int classIndex, SweepVariable vary,
+                                                         std::uint32_t base, int count,
+                                                         int threads) {
+    std::unique_ptr<StatisticsJob> job(new StatisticsJob());
+    job->Start(SweepFightCount(studied, classIndex, vary, count),
+               [studied, classIndex, vary, base, count, threads](Outcome& outcome,
+                                                                 const BatchProgress& progress) {
+                   outcome.sweep =
+                       RunSweep(studied, classIndex, vary, base, count, threads, progress);
+                   outcome.cancelled = !outcome.sweep;
+               });
+    return job;
+}
+
 StatisticsJob::Outcome StatisticsJob::Finish() {
     std::exception_ptr error = m_work->Join();
     if (error) {

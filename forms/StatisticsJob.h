@@ -7,22 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "rules/DamageSweep.h"
 #include "rules/FightStatistics.h"
 #include "rules/SimulationEngine.h"
 #include "rules/WeaponRanking.h"
 #include "ui/BackgroundWork.h"
 
-// The Fight Statistics window's work, on a thread of its own so the window keeps answering
-// while thousands of fights are played. The job owns that work and what it made. The window
-// reads the count at any time and the outcome only through Finish, once the thread is
+// The work of the Fight Statistics and What If windows, on a thread of its own so the window
+// keeps answering while thousands of fights are played. The job owns that work and what it made.
+// The window reads the count at any time and the outcome only through Finish, once the thread is
 // joined; nothing the thread touches belongs to a window, so closing one mid-run leaves
 // nothing behind.
 class StatisticsJob {
   public:
     struct Outcome {
-        // One of the two, as the job was started, unless the work was cancelled or threw.
+        // One of the three, as the job was started, unless the work was cancelled or threw.
         std::optional<FightStatistics> statistics;
         std::optional<std::vector<RankedCandidate>> ranking;
+        std::optional<DamageSweep> sweep;
         bool cancelled = false;
         std::exception_ptr error;
     };
@@ -35,6 +37,10 @@ class StatisticsJob {
     // (RankCandidates).
     static std::unique_ptr<StatisticsJob> StartRanking(std::vector<RankingCandidate> candidates,
                                                        std::uint32_t base, int count, int threads);
+    // The curve of `vary` (RunSweep), `count` fights a point.
+    static std::unique_ptr<StatisticsJob> StartSweep(const SimulationInput& studied, int classIndex,
+                                                     SweepVariable vary, std::uint32_t base,
+                                                     int count, int threads);
     // Cancels the work and waits for its thread.
     ~StatisticsJob() = default;
     StatisticsJob(const StatisticsJob&) = delete;

@@ -194,6 +194,24 @@ std::optional<std::size_t> ChartLayout::HitTest(int x) const {
     return nearest;
 }
 
+std::uint32_t ChartBandColour(std::uint32_t window, std::uint32_t line) {
+    std::uint32_t mixed = 0;
+    for (const int shift : {16, 8, 0}) {
+        const std::uint32_t w = (window >> shift) & 0xFFu;
+        const std::uint32_t l = (line >> shift) & 0xFFu;
+        mixed |= ((3 * w + l + 2) / 4) << shift;
+    }
+    return mixed;
+}
+
+PixelRect ChartLayout::CursorLine(std::size_t point) const {
+    if (point >= line.size()) {
+        return {};
+    }
+    const int x = line[point].x;
+    return {x, plot.top, x + 1, plot.bottom};
+}
+
 ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::optional<ChartMark>& mark,
                         const PixelRect& client, int textHeight, const TextWidth& textWidth) {
     if (points.empty() || !AllFinite(points, mark)) {

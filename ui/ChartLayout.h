@@ -29,6 +29,10 @@ struct ChartMark {
     double y = 0.0;
 };
 
+// The band's colour (0xRRGGBB) from the window's and the line's: a quarter of the line's on
+// the window's, so the line stays plain over it.
+std::uint32_t ChartBandColour(std::uint32_t window, std::uint32_t line);
+
 // The width in pixels of a text in the font the labels are drawn in. Each view measures in
 // its own font.
 using TextWidth = std::function<int(std::string_view)>;
@@ -106,6 +110,9 @@ struct ChartLayout {
     // The point whose pixel column is nearest to column `x` (the first of equally near ones);
     // none for a column outside the plot or a chart without points.
     std::optional<std::size_t> HitTest(int x) const;
+    // The cursor on a point: a line one pixel wide through the plot's height at the point's
+    // column; empty for a point the chart does not have.
+    PixelRect CursorLine(std::size_t point) const;
 };
 
 // The chart of `points` (in order of x) with `mark` marked, in `client`, with labels

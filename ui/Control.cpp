@@ -73,6 +73,10 @@ std::vector<int> Control::TabStopPositions() const {
     return positions;
 }
 
+bool Control::IsEntryEnabled(int index) const {
+    return !std::binary_search(disabledEntries.begin(), disabledEntries.end(), index);
+}
+
 int Control::RowCount() const {
     return rowSource ? rowSource->Count() : static_cast<int>(rows.size());
 }

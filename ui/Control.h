@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/ChartLayout.h"
 #include "ui/Template.h"
 
 // Rows that a list box reads only when it shows them, so a list of millions of rows costs
@@ -56,8 +58,19 @@ struct Control {
     std::string lowLabel;
     std::string highLabel;
 
+    // Chart: the curve's points in order of x (none: nothing is drawn), the value pair it
+    // marks, and the point the cursor is on (-1: none), which the mouse and the arrow keys
+    // move. Its `text` is the description of the curve that views give screen readers.
+    std::vector<ChartPoint> chartPoints;
+    std::optional<ChartMark> chartMark;
+    int chartCursor = -1;
+
+    // Drop-down list: the entries shown but not to be chosen, ascending.
+    std::vector<int> disabledEntries;
+
     bool Has(Style s) const { return (style & s) != 0; }
     int RowCount() const;
+    bool IsEntryEnabled(int index) const;
     std::string RowText(int index) const;  // empty outside the rows
     bool IsEdit() const { return kind == ControlKind::Edit; }
     bool IsPushButton() const { return kind == ControlKind::PushButton; }

@@ -148,6 +148,21 @@ int CComboBox::GetCount() const {
     return c == nullptr ? 0 : static_cast<int>(c->rows.size());
 }
 
+void CComboBox::EnableEntry(int index, bool enable) {
+    Control* c = Target();
+    if (c == nullptr || index < 0 || index >= static_cast<int>(c->rows.size()) ||
+        c->IsEntryEnabled(index) == enable) {
+        return;
+    }
+    std::vector<int>& disabled = c->disabledEntries;
+    if (enable) {
+        disabled.erase(std::find(disabled.begin(), disabled.end(), index));
+    } else {
+        disabled.insert(std::upper_bound(disabled.begin(), disabled.end(), index), index);
+    }
+    Changed();
+}
+
 // ---- CSpinButtonCtrl ----
 
 void CSpinButtonCtrl::SetRange(int lower, int upper) {
@@ -227,4 +242,29 @@ void CHistogramCtrl::SetData(std::vector<int> bars, std::string lowLabel, std::s
 
 void CHistogramCtrl::Clear() {
     SetData({}, {}, {}, {});
+}
+
+// ---- CChartCtrl ----
+
+void CChartCtrl::SetData(std::vector<ChartPoint> points, std::optional<ChartMark> mark,
+                         std::string description, int cursor) {
+    Control* c = Target();
+    if (c == nullptr) {
+        return;
+    }
+    const bool onPoint = cursor >= 0 && cursor < static_cast<int>(points.size());
+    c->chartPoints = std::move(points);
+    c->chartMark = mark;
+    c->chartCursor = onPoint ? cursor : -1;
+    c->text = std::move(description);
+    Changed();
+}
+
+void CChartCtrl::Clear() {
+    SetData({}, std::nullopt, {}, -1);
+}
+
+int CChartCtrl::GetCursor() const {
+    const Control* c = Target();
+    return c == nullptr ? -1 : c->chartCursor;
 }

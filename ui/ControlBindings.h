@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class CComboBox : public CWndBinding {
     int GetCurSel() const;
     int SetCurSel(int index);
     int GetCount() const;
+    // Shows an entry greyed and refuses it to the user (true: as any other). The program's
+    // own SetCurSel may still choose it.
+    void EnableEntry(int index, bool enable);
 };
 
 class CSpinButtonCtrl : public CWndBinding {
@@ -72,4 +76,15 @@ class CHistogramCtrl : public CWndBinding {
     void SetData(std::vector<int> bars, std::string lowLabel, std::string highLabel,
                  std::string summary);
     void Clear();  // no bars, no labels, summary ""
+};
+
+class CChartCtrl : public CWndBinding {
+  public:
+    // The curve, the value it marks and its description at once, the cursor on `cursor`
+    // (-1: none, as for an index outside the points); the view redraws.
+    void SetData(std::vector<ChartPoint> points, std::optional<ChartMark> mark,
+                 std::string description, int cursor);
+    void Clear();  // no points, no mark, no cursor, description ""
+    // The point the cursor is on, -1 for none.
+    int GetCursor() const;
 };

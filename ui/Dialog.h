@@ -14,7 +14,7 @@
 class CDataExchange;
 
 // Keys that move within the focused control rather than between controls.
-enum class NavigationKey { Up, Down, PageUp, PageDown, Home, End };
+enum class NavigationKey { Up, Down, PageUp, PageDown, Home, End, Left, Right };
 
 // One message to a dialog: a control's notification or a window message.
 struct Message {
@@ -109,12 +109,19 @@ class CDialog {
     // Select all, then paste: the edit then holds this text, whatever put it there.
     void PasteText(int id, std::string_view pasted);
     void Click(int id);
+    // A drop-down's entry: refused when greyed (CComboBox::EnableEntry).
     void SelectEntry(int id, int index);
     void StepSpin(int id, int delta);
     // A navigation key on the focused control; true when the control used it. A spin with
     // the focus steps: Up and Down by one, Page Up and Page Down by five, Home and End to
-    // the ends of its range, each as one change request, as a click on an arrow asks.
+    // the ends of its range, each as one change request, as a click on an arrow asks. A
+    // chart with the focus and points moves its cursor: Left and Right by one point, Home
+    // and End to the first and the last; from no point, Right and Home go to the first and
+    // Left and End to the last. A move notifies SelChange.
     bool PressKey(NavigationKey key);
+    // The mouse is over point `point` of a chart (the view's hit test): the cursor goes to
+    // it, with SelChange, as a key moves it. No point (-1) leaves the cursor where it is.
+    void HoverChart(int id, int point);
     void MoveFocus(int id);
     void PressTab(bool backwards = false);
     void ClickRow(int id, int row);
@@ -187,6 +194,7 @@ class CDialog {
 
     // The user's actions (DialogInput.cpp).
     Control* ActiveControl(int id);
+    bool MoveChartCursor(int index, NavigationKey key);
     void ApplyUserText(Control& control, std::string text);
 
     const DialogTemplate& m_template;

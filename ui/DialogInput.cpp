@@ -81,7 +81,8 @@ void CDialog::SelectEntry(int id, int index) {
     if (c == nullptr || c->kind != ControlKind::DropDownList) {
         return;
     }
-    if (index < 0 || index >= static_cast<int>(c->rows.size()) || index == c->curSel) {
+    if (index < 0 || index >= static_cast<int>(c->rows.size()) || index == c->curSel ||
+        !c->IsEntryEnabled(index)) {
         return;
     }
     const int controlIndex = static_cast<int>(c - m_controls.data());
@@ -127,6 +128,9 @@ bool CDialog::PressKey(NavigationKey key) {
         return false;
     }
     const Control& c = m_controls[m_focusIndex];
+    if (c.kind == ControlKind::Chart) {
+        return MoveChartCursor(m_focusIndex, key);
+    }
     if (c.kind != ControlKind::Spin || !c.enabled) {
         return false;
     }
@@ -158,6 +162,9 @@ bool CDialog::PressKey(NavigationKey key) {
         case NavigationKey::End:
             target = high;
             break;
+        case NavigationKey::Left:
+        case NavigationKey::Right:
+            return false;  // the spin's arrows go up and down
     }
     // One request for the whole way, landing inside the range: the owner reads its form and
     // applies the new position once, and what it applies is where the spin ends up. At an
@@ -165,6 +172,49 @@ bool CDialog::PressKey(NavigationKey key) {
     const long long delta = std::clamp<long long>(target - pos, INT_MIN, INT_MAX);
     StepSpin(c.id, delta != 0 ? static_cast<int>(delta) : direction);
     return true;
+}
+
+bool CDialog::MoveChartCursor(int index, NavigationKey key) {
+    Control& chart = m_controls[index];
+    const int last = static_cast<int>(chart.chartPoints.size()) - 1;
+    if (!chart.enabled || last < 0) {
+        return false;
+    }
+    const int cursor = chart.chartCursor;
+    int target = cursor;
+    switch (key) {
+        case NavigationKey::Left:
+            target = cursor < 0 ? last : std::max(cursor - 1, 0);
+            break;
+        case NavigationKey::Right:
+            target = cursor < 0 ? 0 : std::min(cursor + 1, last);
+            break;
+        case NavigationKey::Home:
+            target = 0;
+            break;
+        case NavigationKey::End:
+            target = last;
+            break;
+        default:
+            return false;
+    }
+    if (target != cursor) {
+        chart.chartCursor = target;
+        ControlChanged(index);
+        Notify(chart.id, Notification::SelChange);
+    }
+    return true;
+}
+
+void CDialog::HoverChart(int id, int point) {
+    Control* c = ActiveControl(id);
+    if (c == nullptr || c->kind != ControlKind::Chart || point < 0 ||
+        point >= static_cast<int>(c->chartPoints.size()) || point == c->chartCursor) {
+        return;
+    }
+    c->chartCursor = point;
+    ControlChanged(static_cast<int>(c - m_controls.data()));
+    Notify(id, Notification::SelChange);
 }
 
 void CDialog::MoveFocus(int id) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ChartLayout.h"
 #include "ui/PixelGeometry.h"
 
 // What a view shows for one control, read back from its native control in the kit's terms
@@ -23,6 +24,13 @@ struct ShownPicture {
     std::uint32_t background = 0;
     std::uint32_t barColour = 0;
     int labelHeight = 0;
+    // A chart's: the curve's line, its band, the axes with their ticks, labels and marker,
+    // and the cursor; and the view's own measure of a text in the labels' font.
+    std::uint32_t lineColour = 0;
+    std::uint32_t bandColour = 0;
+    std::uint32_t textColour = 0;
+    std::uint32_t cursorColour = 0;
+    TextWidth textWidth;
 
     std::uint32_t At(int x, int y) const {
         return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -43,6 +51,7 @@ struct ShownState {
     std::optional<int> lower = std::nullopt;
     std::optional<int> upper = std::nullopt;
     std::optional<int> pos = std::nullopt;
-    // A histogram: its client area as drawn; `text` is the summary it gives screen readers.
+    // A histogram or a chart: its client area as drawn; `text` is the summary or the
+    // description it gives screen readers.
     std::optional<ShownPicture> picture = std::nullopt;
 };

@@ -19,6 +19,7 @@ enum class ControlKind {
     Spin,
     ProgressBar,
     Histogram,
+    Chart,
 };
 
 // A view met a kind of control it has no adapter for: a programming error, never a user's.

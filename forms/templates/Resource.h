@@ -15,6 +15,7 @@ constexpr int IDD_SIMULATION = 130;
 constexpr int IDD_README = 131;
 constexpr int IDD_WEAPON_PICKER = 132;
 constexpr int IDD_STATISTICS = 133;
+constexpr int IDD_WHAT_IF = 134;
 
 constexpr UINT IDM_ABOUTBOX = 0x0010;
 
@@ -117,9 +118,19 @@ constexpr int IDC_HISTOGRAM = 1091;
 constexpr int IDC_RANK_WEAPONS = 1092;
 constexpr int IDC_RANKING = 1093;
 constexpr int IDC_CANCEL_WORK = 1094;
-constexpr int IDC_RANK_HANDS = 1095;  // which hands "Rank Weapons" ranks
-// 1096 to 1103 are kept for the What If button and its window.
+constexpr int IDC_RANK_HANDS = 1095;            // which hands "Rank Weapons" ranks
+constexpr int IDC_WHAT_IF = 1096;               // opens the What If window
 constexpr int IDC_RANKING_WEAPONS_HEAD = 1104;  // the head of the weapons column
+
+// What If window.
+constexpr int IDC_VARY = 1097;
+constexpr int IDC_FIGHTS_PER_POINT = 1098;
+constexpr int IDC_DRAW = 1099;
+constexpr int IDC_CANCEL_SWEEP = 1100;
+constexpr int IDC_SWEEP_PROGRESS = 1101;
+constexpr int IDC_SWEEP_CHART = 1102;
+constexpr int IDC_SWEEP_READOUT = 1103;
+constexpr int IDC_SWEEP_STATUS = 1105;
 
 // Read Me window.
 constexpr int IDC_README_LIST = 1062;

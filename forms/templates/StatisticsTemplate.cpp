@@ -22,6 +22,8 @@ DialogTemplate MakeStatistics() {
         {IDC_RUN, K::PushButton, "Run", kTabStop | kDefaultButton, 88, 7, 50, 14, "Run the fights"},
         {IDC_CANCEL_WORK, K::PushButton, "Cancel", kTabStop, 144, 7, 50, 14,
          "Cancel the work in progress"},
+        {IDC_WHAT_IF, K::PushButton, "What If...", kTabStop, 200, 7, 61, 14,
+         "What If: damage per second as the level or a skill varies"},
         {IDC_PROGRESS, K::ProgressBar, "", kNoStyle, 7, 26, 254, 8, "Progress of the work"},
         // Two lines: the longest status (a cancelled run beside the previous one's numbers)
         // wraps rather than being cut.

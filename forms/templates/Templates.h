@@ -9,3 +9,4 @@ const DialogTemplate& SimulationTemplate();    // 130
 const DialogTemplate& ReadMeTemplate();        // 131
 const DialogTemplate& WeaponPickerTemplate();  // 132
 const DialogTemplate& StatisticsTemplate();    // 133
+const DialogTemplate& WhatIfTemplate();        // 134

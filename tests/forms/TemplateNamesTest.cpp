@@ -24,6 +24,7 @@ const Window kWindows[] = {
     {"About", AboutTemplate},           {"main form", MainFormTemplate},
     {"Simulation", SimulationTemplate}, {"Read Me", ReadMeTemplate},
     {"Weapons", WeaponPickerTemplate},  {"Fight Statistics", StatisticsTemplate},
+    {"What If", WhatIfTemplate},
 };
 
 // A control a user works with, or a static whose value the program writes into it.

@@ -18,3 +18,11 @@ void ExpectShownMirrorsKit(const Control& c, const ShownState& shown, bool isDef
 // ink at the left end of the labels' line exactly when there is a low label, at the right end
 // exactly when there is a high one.
 void ExpectPictureIsLayout(const Control& histogram, const ShownPicture& picture);
+
+// The picture holds the kit's layout of the chart's points, laid out in the view's own font
+// (its text height and width): the axes and the tick marks wholly in the text colour, the
+// marker wholly in it too, the line in its colour on every point's pixel, the cursor's line
+// in its colour above the band (and nowhere without a cursor), the band's colour inside the
+// band, and the window's colour over the whole band on the plot's top rows; nothing drawn
+// for a chart without points.
+void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& picture);

@@ -118,6 +118,11 @@ TEST(ChartLayoutTest, HitTestTakesTheNearestColumnInsideThePlot) {
         EXPECT_EQ(layout.HitTest(row.column), row.point);
     }
     EXPECT_EQ(ChartLayout{}.HitTest(0), std::nullopt);
+
+    // The cursor stands on a point's own column, through the whole plot.
+    EXPECT_EQ(layout.CursorLine(1), (PixelRect{104, layout.plot.top, 105, layout.plot.bottom}));
+    EXPECT_FALSE(layout.plot.IsEmpty());
+    EXPECT_TRUE(layout.CursorLine(3).IsEmpty());
 }
 
 TEST(ChartLayoutTest, ChoosesRoundTicks) {
@@ -327,3 +332,9 @@ TEST(ChartLayoutTest, ScalesAndTickTexts) {
 }
 
 }  // namespace
+
+TEST(ChartLayoutTest, TheBandIsAQuarterOfTheLineOnTheWindow) {
+    EXPECT_EQ(ChartBandColour(0xFFFFFF, 0x000000), 0xBFBFBFu);  // 765 / 4, rounded
+    EXPECT_EQ(ChartBandColour(0xFFFFFF, 0x0078D7), 0xBFDDF5u);
+    EXPECT_EQ(ChartBandColour(0x000000, 0x0000FF), 0x000040u);
+}

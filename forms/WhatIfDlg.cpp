@@ -1,0 +1,288 @@
+#include "forms/WhatIfDlg.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "forms/MorvaneDlg.h"
+#include "forms/StatisticsJob.h"
+#include "forms/TextFile.h"
+#include "forms/templates/Resource.h"
+#include "forms/templates/Templates.h"
+#include "numbers/NumberText.h"
+#include "ui/DataExchange.h"
+#include "ui/MessageMap.h"
+
+namespace {
+
+using Map = MessageMapEntry<CWhatIfDlg>;
+using N = Notification;
+
+const Map kMessageMap[] = {
+    {IDC_DRAW, N::Clicked, &CWhatIfDlg::OnDraw},
+    {IDC_CANCEL_SWEEP, N::Clicked, &CWhatIfDlg::OnCancelWork},
+    {IDC_SWEEP_CHART, N::SelChange, &CWhatIfDlg::OnSelchangeChart},
+    {kWindowMessage, N::Copy, &CWhatIfDlg::OnCopy},
+};
+
+constexpr int kMinFightsPerPoint = 1;
+constexpr int kMaxFightsPerPoint = 100'000;
+
+// The drop-down's entries, in the order of the template's.
+constexpr SweepVariable kVariables[] = {SweepVariable::Level, SweepVariable::DoubleAttackSkill,
+                                        SweepVariable::DualWieldSkill, SweepVariable::ChanceToHit};
+
+std::string Count(std::size_t count, const char* one, const char* many) {
+    return FormatInt(static_cast<long long>(count)) + " " + (count == 1 ? one : many);
+}
+
+// The chart's points: damage per second with its interval at every value.
+std::vector<ChartPoint> ChartPoints(const DamageSweep& sweep) {
+    std::vector<ChartPoint> points;
+    points.reserve(sweep.points.size());
+    for (const SweepPoint& point : sweep.points) {
+        const double dps = point.damagePerSecond;
+        points.push_back(
+            {static_cast<double>(point.value), dps, dps - point.interval, dps + point.interval});
+    }
+    return points;
+}
+
+}  // namespace
+
+CWhatIfDlg::CWhatIfDlg(CMorvaneDlg* pParent)
+    : CDialog(WhatIfTemplate(), pParent), m_pParent(pParent) {}
+
+// Joins the work's thread, if the window went some way that did not already.
+CWhatIfDlg::~CWhatIfDlg() = default;
+
+// Created hidden: the caller shows it.
+BOOL CWhatIfDlg::Create() {
+    return CDialog::Create();
+}
+
+bool CWhatIfDlg::OnMessage(Message& message) {
+    if (message.code == N::Timer && message.command == kWorkTimer) {
+        OnWorkTimer();
+        return true;
+    }
+    return DispatchMessageMap(*this, kMessageMap, message);
+}
+
+void CWhatIfDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARY, m_comboVary);
+    DDX_Control(pDX, IDC_SWEEP_PROGRESS, m_progress);
+    DDX_Control(pDX, IDC_SWEEP_CHART, m_chart);
+    DDX_Text(pDX, IDC_FIGHTS_PER_POINT, m_nFightsPerPoint);
+    DDV_MinMaxInt(pDX, m_nFightsPerPoint, kMinFightsPerPoint, kMaxFightsPerPoint);
+}
+
+BOOL CWhatIfDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_comboVary.SetCurSel(0);
+    EnableChoices();
+    m_progress.SetRange32(0, kProgressSteps);
+    EnableControl(IDC_CANCEL_SWEEP, false);
+    EnableControl(IDC_SWEEP_PROGRESS, false);
+    return TRUE;
+}
+
+void CWhatIfDlg::EnableChoices() {
+    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    for (int entry = 0; entry < static_cast<int>(std::size(kVariables)); ++entry) {
+        const SweepVariable vary = kVariables[entry];
+        m_comboVary.EnableEntry(
+            entry, fight != nullptr && SweepAvailable(fight->input, fight->classIndex, vary));
+    }
+    const int chosen = m_comboVary.GetCurSel();
+    if (chosen < 0 || !FindControl(IDC_VARY)->IsEntryEnabled(chosen)) {
+        m_comboVary.SetCurSel(0);
+    }
+}
+
+SweepVariable CWhatIfDlg::ChosenVariable() const {
+    const int entry = m_comboVary.GetCurSel();
+    return entry >= 0 && entry < static_cast<int>(std::size(kVariables)) ? kVariables[entry]
+                                                                         : SweepVariable::Level;
+}
+
+void CWhatIfDlg::OnDraw() {
+    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
+        return;
+    }
+    const SweepVariable vary = ChosenVariable();
+    if (!SweepAvailable(fight->input, fight->classIndex, vary)) {
+        SetStatus(SweepVariableName(vary) + " cannot vary in the studied fight.");
+        return;
+    }
+    std::unique_ptr<StatisticsJob> job;
+    try {
+        job = StatisticsJob::StartSweep(fight->input, fight->classIndex, vary, fight->seed,
+                                        m_nFightsPerPoint, StatisticsThreads());
+    } catch (const std::exception& error) {
+        MessageBox(std::string("Error: the fights could not start: ") + error.what() + ".",
+                   MessageIcon::Stop);
+        return;
+    }
+    m_job = std::move(job);
+    m_workFights = m_nFightsPerPoint;
+    m_workSeed = fight->seed;
+    m_workVary = vary;
+    const bool startedHere = FocusId() == IDC_DRAW;
+    EnableControl(IDC_CANCEL_SWEEP, true);
+    EnableControl(IDC_SWEEP_PROGRESS, true);
+    m_progress.SetPos(0);
+    if (startedHere) {
+        GotoDlgCtrl(IDC_CANCEL_SWEEP);  // a disabled button would hold the keyboard
+    }
+    EnableControl(IDC_DRAW, false);
+    const std::size_t points = SweepValues(fight->input, fight->classIndex, vary).size();
+    SetStatus("Drawing " + Count(points, "point", "points") + ", " +
+              Count(static_cast<std::size_t>(m_workFights), "fight", "fights") + " each...");
+    SetTimer(kWorkTimer, kWorkTimerMilliseconds);
+}
+
+void CWhatIfDlg::OnWorkTimer() {
+    if (!IsWorking()) {
+        KillTimer(kWorkTimer);
+        return;
+    }
+    const std::int64_t total = m_job->Total();
+    const std::int64_t done = m_job->Done();
+    m_progress.SetPos(total > 0 ? static_cast<int>(done * kProgressSteps / total) : 0);
+    if (m_job->Ended()) {
+        EndWork(false);
+    }
+}
+
+void CWhatIfDlg::EndWork(bool cancel) {
+    KillTimer(kWorkTimer);
+    if (cancel) {
+        m_job->Cancel();
+    }
+    StatisticsJob::Outcome outcome = m_job->Finish();
+    m_job.reset();
+    if (cancel) {
+        // What the work made never shows, even when it ended as Cancel was pressed.
+        outcome = StatisticsJob::Outcome{};
+        outcome.cancelled = true;
+    }
+
+    const bool cancelFocused = FocusId() == IDC_CANCEL_SWEEP;
+    EnableControl(IDC_DRAW, true);
+    if (cancelFocused) {
+        GotoDlgCtrl(IDC_DRAW);
+    }
+    EnableControl(IDC_CANCEL_SWEEP, false);
+    EnableControl(IDC_SWEEP_PROGRESS, false);
+
+    if (outcome.error) {
+        m_progress.SetPos(0);
+        SetStatus("");
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const std::bad_alloc&) {
+            MessageBox(
+                "There is not enough memory to play these fights. Please enter fewer fights "
+                "per point.",
+                MessageIcon::Stop);
+        } catch (const std::exception& error) {
+            MessageBox(std::string("Error: the fights could not be played: ") + error.what() + ".",
+                       MessageIcon::Stop);
+        } catch (...) {
+            MessageBox("Error: the fights could not be played.", MessageIcon::Stop);
+        }
+        return;
+    }
+    if (outcome.cancelled || !outcome.sweep) {
+        m_progress.SetPos(0);
+        SetStatus(m_sweep ? "Cancelled; the curve shown is the previous one: " + m_curveRun + "."
+                          : "Cancelled; there is no curve yet.");
+        return;
+    }
+    m_progress.SetPos(kProgressSteps);
+    const std::size_t points = outcome.sweep->points.size();
+    ShowSweep(std::move(*outcome.sweep));
+    m_curveRun = SweepVariableName(m_workVary) + ", " + Count(points, "point", "points") + ", " +
+                 Count(static_cast<std::size_t>(m_workFights), "fight", "fights") +
+                 " each from base seed " + std::to_string(m_workSeed);
+    SetStatus(m_curveRun + ".");
+}
+
+void CWhatIfDlg::StopWork() {
+    if (IsWorking()) {
+        EndWork(true);
+    }
+}
+
+void CWhatIfDlg::OnCancelWork() {
+    StopWork();
+}
+
+// The cursor starts on the studied fight's point, where the curve has one.
+void CWhatIfDlg::ShowSweep(DamageSweep sweep) {
+    m_sweep = std::move(sweep);
+    const DamageSweep& s = *m_sweep;
+    const int cursor = s.studiedPoint ? static_cast<int>(*s.studiedPoint) : -1;
+    std::optional<ChartMark> mark;
+    if (!s.points.empty()) {
+        mark = ChartMark{static_cast<double>(s.studied.value), s.studied.damagePerSecond};
+    }
+    m_chart.SetData(ChartPoints(s), mark, SweepDescription(s), cursor);
+    ShowReadout();
+}
+
+void CWhatIfDlg::ShowReadout() {
+    const int cursor = m_chart.GetCursor();
+    SetDlgItemText(IDC_SWEEP_READOUT, m_sweep && cursor >= 0
+                                          ? SweepReadout(*m_sweep, static_cast<std::size_t>(cursor))
+                                          : "");
+}
+
+void CWhatIfDlg::OnSelchangeChart() {
+    ShowReadout();
+}
+
+void CWhatIfDlg::ClearCurve() {
+    m_sweep.reset();
+    m_curveRun.clear();
+    m_chart.Clear();
+    SetDlgItemText(IDC_SWEEP_READOUT, "");
+    m_progress.SetPos(0);
+}
+
+void CWhatIfDlg::SetStatus(const std::string& text) {
+    SetDlgItemText(IDC_SWEEP_STATUS, text);
+}
+
+void CWhatIfDlg::FightChanged() {
+    const bool hadSomething = IsWorking() || m_sweep || !GetDlgItemText(IDC_SWEEP_STATUS).empty();
+    StopWork();
+    ClearCurve();
+    EnableChoices();
+    SetStatus(hadSomething ? "The studied fight changed: draw again." : "");
+}
+
+void CWhatIfDlg::OnCopy() {
+    if (!m_sweep || m_sweep->points.empty()) {
+        return;
+    }
+    if (!GetPlatform().CopyTextToClipboard(SweepCopyText(*m_sweep, kLineEnd))) {
+        MessageBox("Error: the clipboard could not take the text.", MessageIcon::Stop);
+    }
+}
+
+// Close, Escape and the close box all end here.
+void CWhatIfDlg::OnCancel() {
+    StopWork();
+    DestroyWindow();
+}
+
+void CWhatIfDlg::PostNcDestroy() {
+    m_job.reset();
+    m_pParent->ClearWhatIfDlg(this);
+    delete this;
+}
