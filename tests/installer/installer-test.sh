@@ -93,7 +93,8 @@ same_text "$unpacked/weapons.dat" "$source/res/weapons.dat" ||
     fail "weapons.dat in the zip is not the shipped weapons.dat"
 same_text "$unpacked/LICENSE.txt" "$source/LICENSE" || fail "LICENSE.txt in the zip is not LICENSE"
 # The Read Me names the windows and commands as the program shows them.
-for caption in "Statistics..." "Fight Statistics" "Rank Weapons" "Copy" "Save Log As..."; do
+for caption in "Statistics..." "Fight Statistics" "Rank Weapons" "Copy" "Save Log As..." \
+    "What If..." "Fights per point"; do
     grep -qF -- "$caption" "$unpacked/ReadMe.txt" ||
         fail "the zip's ReadMe.txt does not name \"$caption\""
 done

@@ -102,7 +102,7 @@ if [ -f "$root/usr/share/man/man1/Morvane.1.gz" ]; then
     fi
     # The manual names each window and command as the program's windows show it.
     for caption in "Simulate!" "Statistics..." "Fight Statistics" "Run" "Cancel" "Rank Weapons" \
-        "Copy" "Save Log As..." "Ctrl+C"; do
+        "Copy" "Save Log As..." "Ctrl+C" "What If..." "Vary:" "Draw" "Fights per point"; do
         grep -qF -- "$caption" <<<"$manual" || fail "the manual page does not name \"$caption\""
     done
 fi
