@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the rules', the kit's and the forms' tests with ThreadSanitizer and runs those that
 # work on threads of their own: the batches of fights, the weapon ranking, the cancelled runs,
-# the kit's background work, and the Fight Statistics window's work in the background with its
-# Cancel and closing. A data
+# the kit's background work, the What If curves, and the Fight Statistics and What If windows'
+# work in the background with its Cancel and closing. A data
 # race fails the run. The other tests run in the AddressSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +14,8 @@ cmake --build build-tsan --target morvane_rules_tests morvane_kit_tests \
 
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ./build-tsan/tests/morvane_rules_tests \
-    --gtest_filter='FightBatchTest.*:WeaponRankingTest.*:RankingRoundsTest.*:SimulationEngineTest.Cancel*'
+    --gtest_filter='FightBatchTest.*:WeaponRankingTest.*:RankingRoundsTest.*:SimulationEngineTest.Cancel*:DamageSweepTest.*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ./build-tsan/tests/morvane_kit_tests --gtest_filter='BackgroundWorkTest.*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ./build-tsan/tests/morvane_form_tests --gtest_filter='StatisticsWindowTest.*'
+    ./build-tsan/tests/morvane_form_tests --gtest_filter='StatisticsWindowTest.*:WhatIfWindowTest.*'
