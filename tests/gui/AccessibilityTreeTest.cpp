@@ -1,7 +1,7 @@
-// What a screen reader finds in the main window and the Fight Statistics window, read through
-// Qt's accessibility interfaces as the desktop's bridge reads them: each control's role, its
-// name, its value, and the label that names it. With MORVANE_ACCESSIBILITY_DUMP set, the test
-// also prints both trees as it walked them.
+// What a screen reader finds in the main window, the Fight Statistics window and the What If
+// window, read through Qt's accessibility interfaces as the desktop's bridge reads them: each
+// control's role, its name, its value, and the label that names it. With
+// MORVANE_ACCESSIBILITY_DUMP set, the test also prints the trees as it walked them.
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -25,6 +25,7 @@
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
 #include "forms/WeaponPickerDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
@@ -383,8 +384,52 @@ TEST_F(AccessibilityTree, TheStatisticsWindowReadsAsItShows) {
     EXPECT_FALSE(list->child(0)->state().selected);
 }
 
+TEST_F(AccessibilityTree, TheWhatIfWindowReadsAsItShows) {
+    OpenStatistics();
+    form.m_pStatsDlg->Click(IDC_WHAT_IF);
+    ASSERT_NE(form.m_pWhatIfDlg, nullptr);
+    CWhatIfDlg& whatIf = *form.m_pWhatIfDlg;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(whatIf)->Window()));
+    whatIf.TypeText(IDC_FIGHTS_PER_POINT, "20");
+    whatIf.Click(IDC_DRAW);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !whatIf.IsWorking(); }, 60'000));
+    DumpIfAsked("What If", ViewOf(whatIf)->Window());
+
+    const Expected rows[] = {
+        {IDC_VARY, QAccessible::ComboBox, "What varies", "Level", {"Vary:"}},
+        {IDC_FIGHTS_PER_POINT,
+         QAccessible::EditableText,
+         "Fights per point",
+         "20",
+         {"Fights per point:"}},
+        {IDC_DRAW, QAccessible::Button, "Draw the curve", "", {}},
+        {IDC_SWEEP_PROGRESS, QAccessible::ProgressBar, "Progress of the drawing", "1000", {}},
+        {IDC_SWEEP_CHART, QAccessible::Chart, "Damage per second curve", "", {}},
+        {IDC_SWEEP_READOUT, QAccessible::StaticText, "Point under the cursor", "", {}},
+        {IDC_SWEEP_STATUS, QAccessible::StaticText, "What If status", "", {}},
+    };
+    for (const Expected& row : rows) {
+        ExpectReadAs(whatIf, row);
+    }
+    // The chart says in words what it shows; the readout, a value display, says the point
+    // under the cursor, and follows the cursor.
+    const Control& chart = *whatIf.FindControl(IDC_SWEEP_CHART);
+    ASSERT_FALSE(chart.text.empty());
+    EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_CHART), QAccessible::Description), chart.text);
+    ASSERT_FALSE(whatIf.GetDlgItemText(IDC_SWEEP_READOUT).empty());
+    EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_READOUT), QAccessible::Description),
+              whatIf.GetDlgItemText(IDC_SWEEP_READOUT));
+    whatIf.HoverChart(IDC_SWEEP_CHART, 0);
+    EXPECT_TRUE(whatIf.GetDlgItemText(IDC_SWEEP_READOUT).starts_with("Level 1: "));
+    EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_READOUT), QAccessible::Description),
+              whatIf.GetDlgItemText(IDC_SWEEP_READOUT));
+    EXPECT_TRUE(NodeOf(whatIf, IDC_SWEEP_CHART)->state().focusable);
+}
+
 TEST_F(AccessibilityTree, EveryLabelLabelsWhatItsTemplateSays) {
     OpenStatistics();
+    form.m_pStatsDlg->Click(IDC_WHAT_IF);
+    ASSERT_NE(form.m_pWhatIfDlg, nullptr);
     struct Window {
         std::string_view name;
         CDialog* dialog;
@@ -393,6 +438,7 @@ TEST_F(AccessibilityTree, EveryLabelLabelsWhatItsTemplateSays) {
         {"main window", &form},
         {"simulation window", form.m_pSimDlg},
         {"statistics window", form.m_pStatsDlg},
+        {"What If window", form.m_pWhatIfDlg},
     };
     for (const Window& window : windows) {
         SCOPED_TRACE(window.name);

@@ -18,6 +18,7 @@
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
 #include "forms/WeaponPickerDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "ui/WinApp.h"
@@ -136,6 +137,13 @@ TEST_F(AccessibleNames, TheMainFormAndItsModelessWindowsNameEveryControl) {
     {
         SCOPED_TRACE("statistics window");
         ExpectNamedAsTheTemplateSays(*form.m_pStatsDlg);
+    }
+    QTest::mouseClick(qobject_cast<QPushButton*>(WidgetOf(*form.m_pStatsDlg, IDC_WHAT_IF)),
+                      Qt::LeftButton);
+    ASSERT_NE(form.m_pWhatIfDlg, nullptr);
+    {
+        SCOPED_TRACE("What If window");
+        ExpectNamedAsTheTemplateSays(*form.m_pWhatIfDlg);
     }
 }
 

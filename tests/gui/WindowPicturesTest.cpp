@@ -17,6 +17,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
@@ -119,6 +120,15 @@ TEST_F(WindowPictures, EveryWindowOpensAndDraws) {
     Click(stats, IDC_RANK_WEAPONS);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stats.IsWorking(); }, 60'000));
     Picture(ViewOf(stats)->Window(), QStringLiteral("statistics-ranking"));
+
+    Click(stats, IDC_WHAT_IF);
+    ASSERT_NE(form.m_pWhatIfDlg, nullptr);
+    CWhatIfDlg& whatIf = *form.m_pWhatIfDlg;
+    Picture(ViewOf(whatIf)->Window(), QStringLiteral("what-if-empty"));
+    whatIf.TypeText(IDC_FIGHTS_PER_POINT, "50");
+    Click(whatIf, IDC_DRAW);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !whatIf.IsWorking(); }, 60'000));
+    Picture(ViewOf(whatIf)->Window(), QStringLiteral("what-if-level"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "ui/qt/AccessibleListBox.h"
+#include "ui/qt/ChartWidget.h"
 #include "ui/qt/DialogWindow.h"
 #include "ui/qt/HistogramWidget.h"
 #include "ui/qt/QtDialogView.h"
@@ -120,6 +121,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* histogram = dynamic_cast<HistogramWidget*>(object)) {
         // Its name and its summary (the description) are set by the view (ControlCaptions).
         return new QAccessibleWidget(histogram, QAccessible::Chart);
+    }
+    if (auto* chart = dynamic_cast<ChartWidget*>(object)) {
+        // Its name and the curve's description are set by the view (ControlCaptions).
+        return new QAccessibleWidget(chart, QAccessible::Chart);
     }
     return nullptr;
 }

@@ -63,5 +63,6 @@ const ControlAdapter& ListBoxAdapter();
 const ControlAdapter& SpinAdapter();
 const ControlAdapter& ProgressBarAdapter();
 const ControlAdapter& HistogramAdapter();
+const ControlAdapter& ChartAdapter();
 
 }  // namespace qt

@@ -74,9 +74,9 @@ void NameForScreenReaders(QWidget& widget, const Control& c) {
     if (c.kind == ControlKind::Static && !name.isEmpty()) {
         SetDescription(widget, CaptionOf(c));
     }
-    // A histogram is a picture: its summary says in words what it shows. It is the
-    // description of a named one and the name of one the template leaves unnamed.
-    if (c.kind == ControlKind::Histogram) {
+    // A histogram or a chart is a picture: its summary says in words what it shows. It is
+    // the description of a named one and the name of one the template leaves unnamed.
+    if (c.kind == ControlKind::Histogram || c.kind == ControlKind::Chart) {
         SetDescription(widget, ToQt(c.text));
         if (name.isEmpty()) {
             SetName(widget, ToQt(c.text));

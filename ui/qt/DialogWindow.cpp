@@ -27,6 +27,10 @@ std::optional<NavigationKey> NavigationKeyOf(int key) {
             return NavigationKey::Home;
         case Qt::Key_End:
             return NavigationKey::End;
+        case Qt::Key_Left:
+            return NavigationKey::Left;
+        case Qt::Key_Right:
+            return NavigationKey::Right;
         default:
             return std::nullopt;
     }

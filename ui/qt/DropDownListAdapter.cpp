@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <algorithm>
 
 #include "ui/Dialog.h"
@@ -9,7 +10,8 @@
 namespace qt {
 
 // A drop-down list: a combo box that cannot be typed into, with the kit's entries and the
-// kit's choice; choosing an entry is the kit's SelectEntry.
+// kit's choice; choosing an entry is the kit's SelectEntry. A greyed entry of the kit's is a
+// disabled item: the list shows it grey, and neither the mouse nor the keys choose it.
 
 namespace {
 
@@ -52,6 +54,15 @@ class DropDownList : public ControlAdapter {
         if (!same) {
             combo->clear();
             combo->addItems(entries);
+        }
+        // A combo box that cannot be typed into keeps its entries in a QStandardItemModel.
+        auto* model = static_cast<QStandardItemModel*>(combo->model());
+        for (int i = 0; i < combo->count(); ++i) {
+            QStandardItem* item = model->item(i);
+            const bool enabled = c.IsEntryEnabled(i);
+            if (item->isEnabled() != enabled) {
+                item->setEnabled(enabled);
+            }
         }
         combo->setCurrentIndex(c.curSel);  // -1: no entry chosen yet
     }

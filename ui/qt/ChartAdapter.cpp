@@ -1,0 +1,99 @@
+#include <QImage>
+#include <cstdint>
+
+#include "ui/Dialog.h"
+#include "ui/qt/ChartWidget.h"
+#include "ui/qt/ControlAdapter.h"
+#include "ui/qt/QtDialogView.h"
+
+// A chart: the kit's curve, marker and cursor, drawn by ChartWidget. The mouse over it moves
+// the kit's cursor to the point under it; the arrow keys reach the kit through the window
+// (DialogWindow). The kit's description of the curve is its description for screen readers
+// (ControlCaptions).
+
+namespace qt {
+
+namespace {
+
+std::uint32_t Rgb(const QColor& colour) {
+    return colour.rgb() & 0xFFFFFFu;
+}
+
+class Chart : public ControlAdapter {
+  public:
+    QWidget* Create(QtDialogView& view, int index) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        const ControlTemplate& t = *c.tmpl;
+        auto* chart = new ChartWidget(view.Window());
+        if (c.Has(kSunken)) {
+            chart->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        } else if (c.Has(kThinBorder) || c.Has(kBorder)) {
+            chart->setFrameStyle(QFrame::Box | QFrame::Plain);
+            chart->setLineWidth(1);
+        }
+        chart->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+        return chart;
+    }
+
+    void Connect(QtDialogView& view, int index) const override {
+        const int id = view.Dialog().ControlAt(index).id;
+        auto* chart = static_cast<ChartWidget*>(view.ControlWidget(index));
+        chart->pointed = [&view, chart, index, id](int x) {
+            const std::optional<std::size_t> point = chart->Layout().HitTest(x);
+            if (point) {
+                view.Forward(index,
+                             [&] { view.Dialog().HoverChart(id, static_cast<int>(*point)); });
+            }
+        };
+    }
+
+    void Show(QtDialogView& view, int index, bool) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        auto* chart = static_cast<ChartWidget*>(view.ControlWidget(index));
+        chart->points = c.chartPoints;
+        chart->mark = c.chartMark;
+        chart->cursor = c.chartCursor;
+        chart->update();
+    }
+
+    void Release(QWidget& widget) const override {
+        // The view goes first; a last mouse move must not reach it.
+        static_cast<ChartWidget&>(widget).pointed = nullptr;
+    }
+
+    // Draws the widget into an image of its own, as it draws itself on the screen, and reads
+    // the picture back with the colours and the measure it was drawn with.
+    ShownState Shown(const Control&, const QWidget& widget) const override {
+        const auto& chart = static_cast<const ChartWidget&>(widget);
+        // Drawing into an image changes nothing of the widget; Qt only asks for a mutable one.
+        const QImage image =
+            const_cast<ChartWidget&>(chart).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ShownPicture picture;
+        picture.width = image.width();
+        picture.height = image.height();
+        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+            }
+        }
+        picture.client = chart.Client();
+        picture.background = Rgb(chart.Window());
+        picture.labelHeight = chart.TextHeight();
+        picture.lineColour = Rgb(chart.Line());
+        picture.bandColour = Rgb(chart.Band());
+        picture.textColour = Rgb(chart.Ink());
+        picture.cursorColour = Rgb(chart.Cursor());
+        picture.textWidth = chart.Measure();
+        return {.text = chart.accessibleDescription().toStdString(), .picture = picture};
+    }
+};
+
+}  // namespace
+
+const ControlAdapter& ChartAdapter() {
+    static const Chart adapter;
+    return adapter;
+}
+
+}  // namespace qt
