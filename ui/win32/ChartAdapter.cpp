@@ -52,7 +52,8 @@ const wchar_t* ChartClassName() {
         windowClass.lpszClassName = kChartClass;
         return RegisterClassExW(&windowClass);
     }();
-    static_cast<void>(registered);  // without it, making the dialog fails and says so
+    // A class the system would not register fails the making of the dialog, which says so.
+    static_cast<void>(registered);
     return kChartClass;
 }
 
