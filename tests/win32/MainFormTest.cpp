@@ -44,6 +44,8 @@ std::string NativeClassOf(ControlKind kind) {
             return "msctls_updown32";
         case ControlKind::ProgressBar:
             return "msctls_progress32";
+        case ControlKind::Chart:
+            return "MorvaneChart";
     }
     return {};
 }

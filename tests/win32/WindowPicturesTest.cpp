@@ -18,6 +18,7 @@
 
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
@@ -151,6 +152,22 @@ TEST_F(WindowPicturesWin32, EveryWindowOpensAndDraws) {
     PumpMessages();
     ASSERT_TRUE(PumpUntil([&] { return !stats.IsWorking(); }, 60s));
     Picture(statsWindow, "statistics-ranking");
+
+    PostMessageW(NativeOf(stats, IDC_WHAT_IF), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_NE(form.m_pWhatIfDlg, nullptr);
+    CWhatIfDlg& whatIf = *form.m_pWhatIfDlg;
+    HWND whatIfWindow = ViewOf(whatIf)->Window();
+    Picture(whatIfWindow, "whatif-empty");
+    HWND fightsPerPoint = NativeOf(whatIf, IDC_FIGHTS_PER_POINT);
+    SetFocus(fightsPerPoint);
+    SendMessageW(fightsPerPoint, EM_SETSEL, 0, -1);
+    PostChars(fightsPerPoint, L"50");
+    PumpMessages();
+    PostMessageW(NativeOf(whatIf, IDC_DRAW), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_TRUE(PumpUntil([&] { return !whatIf.IsWorking(); }, 120s));
+    Picture(whatIfWindow, "whatif-curve");
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
             return ProgressBarAdapter();
         case ControlKind::Histogram:
             return HistogramAdapter();
+        case ControlKind::Chart:
+            return ChartAdapter();
     }
     // Every kind is listed above (-Wswitch says so); a value outside the enum is a fault.
     UnknownControlKind(kind);

@@ -81,6 +81,7 @@ const ControlAdapter& ListBoxAdapter();
 const ControlAdapter& SpinAdapter();
 const ControlAdapter& ProgressBarAdapter();
 const ControlAdapter& HistogramAdapter();
+const ControlAdapter& ChartAdapter();
 
 // Shared by the adapters: the window's text as UTF-8, and the tab-stop style.
 std::string WindowTextOf(HWND window);

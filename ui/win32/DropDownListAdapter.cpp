@@ -2,6 +2,12 @@
 // order, with the kit's selection. Entries go in with CB_INSERTSTRING, which keeps the
 // order given even in a sorted list: the kit has already sorted them, and the entry numbers
 // the program reads must be the kit's.
+//
+// The view draws its entries (owner-drawn, the strings kept by the control for its keys and
+// for screen readers), so an entry the kit greys shows in the grey of disabled text and is
+// never highlighted; choosing one reaches the kit, which refuses it, and the control shows
+// the kit's choice again. The rest is drawn as the system draws a drop-down list, at the
+// heights a plain one has in the same font.
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include "ui/Dialog.h"
@@ -12,27 +18,91 @@ namespace win32 {
 
 namespace {
 
+std::wstring EntryText(HWND list, int entry) {
+    const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(entry), 0);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(entry),
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
 std::vector<std::string> EntriesOf(HWND list) {
     std::vector<std::string> entries;
     const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        const auto length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        entries.push_back(Narrow(text));
+        entries.push_back(Narrow(EntryText(list, i)));
     }
     return entries;
+}
+
+// The heights of a plain drop-down list's selection field and entries in the dialog's font.
+struct PlainHeights {
+    int field = 0;
+    int entry = 0;
+};
+
+// Asked of a plain one made for the purpose: an owner-drawn list is measured when it is made,
+// before it has the dialog's font, and each system measures its own way.
+PlainHeights PlainHeightsIn(HWND dialog) {
+    HWND plain =
+        CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"ComboBox", L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0,
+                        100, 100, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (plain == nullptr) {
+        return {};
+    }
+    SendMessageW(plain, WM_SETFONT, static_cast<WPARAM>(SendMessageW(dialog, WM_GETFONT, 0, 0)), 0);
+    const PlainHeights heights{
+        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)),
+        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0))};
+    DestroyWindow(plain);
+    return heights;
 }
 
 class DropDownList : public ControlAdapter {
   public:
     NativeClass Class(const Control& c) const override {
-        DWORD style = WS_CHILD | WS_VISIBLE | TabStopStyle(c) | CBS_DROPDOWNLIST;
+        DWORD style = WS_CHILD | WS_VISIBLE | TabStopStyle(c) | CBS_DROPDOWNLIST |
+                      CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
         style |= c.Has(kSorted) ? CBS_SORT : 0;
         style |= c.Has(kVerticalScroll) ? WS_VSCROLL : 0;
         return {kComboBoxAtom, nullptr, style, 0};
+    }
+
+    void Attach(Win32DialogView& view, int index) const override {
+        HWND list = view.ControlWindow(index);
+        const PlainHeights plain = PlainHeightsIn(view.Window());
+        if (plain.field > 0 && plain.entry > 0) {
+            SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), plain.field);
+            SendMessageW(list, CB_SETITEMHEIGHT, 0, plain.entry);
+        }
+    }
+
+    void DrawItem(Win32DialogView& view, int index, const DRAWITEMSTRUCT& item) const override {
+        const Control& c = view.Dialog().ControlAt(index);
+        HDC dc = item.hDC;
+        const int entry = static_cast<int>(item.itemID);
+        const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+        const bool greyed = entry >= 0 && !c.IsEntryEnabled(entry);
+        const bool selected = (item.itemState & ODS_SELECTED) != 0 && !greyed && !disabled;
+        const int background = selected ? COLOR_HIGHLIGHT : disabled ? COLOR_BTNFACE : COLOR_WINDOW;
+        FillRect(dc, &item.rcItem, GetSysColorBrush(background));
+        if (entry >= 0) {
+            const std::wstring text = EntryText(item.hwndItem, entry);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(disabled || greyed ? COLOR_GRAYTEXT
+                                         : selected         ? COLOR_HIGHLIGHTTEXT
+                                                            : COLOR_WINDOWTEXT));
+            RECT r = item.rcItem;
+            r.left += 2;
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            DrawFocusRect(dc, &item.rcItem);
+        }
     }
 
     void Command(Win32DialogView& view, int index, WORD code) const override {

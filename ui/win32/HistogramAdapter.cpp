@@ -5,10 +5,11 @@
 // says what the picture shows.
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
-#include <cstdint>
+#include <utility>
 
 #include "ui/Dialog.h"
 #include "ui/HistogramLayout.h"
+#include "ui/win32/DrawnControl.h"
 #include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
@@ -17,34 +18,9 @@ namespace win32 {
 
 namespace {
 
-RECT ToRect(const PixelRect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-// 0xRRGGBB, as the kit's pictures hold colours, from the system's 0x00BBGGRR.
-std::uint32_t Rgb(COLORREF colour) {
-    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
-}
-
-// The dialog's font, which the labels are written in.
-HFONT DialogFont(HWND control) {
-    return reinterpret_cast<HFONT>(SendMessageW(GetParent(control), WM_GETFONT, 0, 0));
-}
-
 // The labels' line height in the dialog's font: 0 without labels.
-int LabelHeight(HDC dc, HWND control, const Control& c) {
-    if (c.lowLabel.empty() && c.highLabel.empty()) {
-        return 0;
-    }
-    const SelectedObject font(dc, DialogFont(control));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
-}
-
-PixelRect ClientOf(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
+int LabelHeight(HWND control, const Control& c) {
+    return c.lowLabel.empty() && c.highLabel.empty() ? 0 : LineHeight(DialogFont(control));
 }
 
 class Histogram : public ControlAdapter {
@@ -71,7 +47,7 @@ class Histogram : public ControlAdapter {
         HDC dc = item.hDC;
         FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
         const HistogramLayout layout =
-            LayOutHistogram(c.bars, ClientOf(item.rcItem), LabelHeight(dc, item.hwndItem, c));
+            LayOutHistogram(c.bars, ToPixelRect(item.rcItem), LabelHeight(item.hwndItem, c));
         for (const PixelRect& bar : layout.bars) {
             if (!bar.IsEmpty()) {
                 const RECT r = ToRect(bar);
@@ -97,42 +73,11 @@ class Histogram : public ControlAdapter {
     // reads the picture back.
     ShownState Shown(const Control& c, HWND window) const override {
         ShownState shown{.text = WindowTextOf(window)};
-        RECT client{};
-        GetClientRect(window, &client);
-        const int width = client.right;
-        const int height = client.bottom;
-        if (width <= 0 || height <= 0) {
+        ShownPicture picture = PrintedClient(window);
+        if (picture.pixels.empty()) {
             return shown;
         }
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;  // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        const GdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        const MemoryDc dc(CreateCompatibleDC(nullptr));
-        if (!bitmap || !dc) {
-            return shown;
-        }
-        ShownPicture picture;
-        {
-            const SelectedObject selected(dc.get(), bitmap.get());
-            SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
-                         PRF_CLIENT | PRF_ERASEBKGND);
-            GdiFlush();
-            picture.labelHeight = LabelHeight(dc.get(), window, c);
-        }
-        picture.width = width;
-        picture.height = height;
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
-        for (std::uint32_t& pixel : picture.pixels) {
-            pixel &= 0xFFFFFFu;  // a DIB holds 0x00RRGGBB already
-        }
-        picture.client = ClientOf(client);
+        picture.labelHeight = LabelHeight(window, c);
         picture.background = Rgb(GetSysColor(COLOR_WINDOW));
         picture.barColour = Rgb(GetSysColor(COLOR_HIGHLIGHT));
         shown.picture = std::move(picture);

@@ -45,8 +45,8 @@ class Win32DialogView : public DialogView {
     // The view of a window of ours, or null.
     static Win32DialogView* FromWindow(HWND window);
     // Handles the keys a window of ours gives the kit (Enter, Escape, F1, Ctrl+C, the
-    // context-menu keys, a spin's navigation keys), then the dialog keys (Tab, mnemonics);
-    // true when the message was used and is not to be dispatched.
+    // context-menu keys, a spin's and a chart's navigation keys), then the dialog keys (Tab,
+    // mnemonics); true when the message was used and is not to be dispatched.
     static bool PreTranslate(MSG& message);
 
     CDialog& Dialog() const { return m_dialog; }

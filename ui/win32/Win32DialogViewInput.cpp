@@ -104,8 +104,10 @@ bool Win32DialogView::HandleKey(const MSG& message) {
         default:
             break;
     }
-    // A spin with the focus steps on the navigation keys, as the kit says.
-    if (focus < 0 || modifiers || !IsSpin(ControlWindow(focus))) {
+    // A spin with the focus steps on the navigation keys, and a chart's cursor moves on them,
+    // as the kit says; in every other control they are the control's own.
+    if (focus < 0 || modifiers ||
+        !(IsSpin(ControlWindow(focus)) || m_dialog.ControlAt(focus).kind == ControlKind::Chart)) {
         return false;
     }
     NavigationKey key;
@@ -127,6 +129,12 @@ bool Win32DialogView::HandleKey(const MSG& message) {
             break;
         case VK_END:
             key = NavigationKey::End;
+            break;
+        case VK_LEFT:
+            key = NavigationKey::Left;
+            break;
+        case VK_RIGHT:
+            key = NavigationKey::Right;
             break;
         default:
             return false;

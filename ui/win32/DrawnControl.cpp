@@ -1,0 +1,92 @@
+#include "ui/win32/DrawnControl.h"
+// The view's header first: see WindowsApi.h.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "ui/win32/OwnedHandles.h"
+#include "ui/win32/Utf16.h"
+
+namespace win32 {
+
+std::uint32_t Rgb(COLORREF colour) {
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
+COLORREF ColourRef(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+HFONT DialogFont(HWND control) {
+    return reinterpret_cast<HFONT>(SendMessageW(GetParent(control), WM_GETFONT, 0, 0));
+}
+
+int LineHeight(HFONT font) {
+    const MemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!dc) {
+        return 0;
+    }
+    const SelectedObject selected(dc.get(), font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
+    return metrics.tmHeight;
+}
+
+TextWidth TextWidthIn(HFONT font) {
+    // The font stays selected until the context goes: deleting a context leaves its font.
+    const std::shared_ptr<std::remove_pointer_t<HDC>> dc(CreateCompatibleDC(nullptr), &DeleteDC);
+    if (dc != nullptr && font != nullptr) {
+        SelectObject(dc.get(), font);
+    }
+    return [dc](std::string_view text) {
+        const std::wstring wide = Widen(text);
+        SIZE extent{};
+        if (dc == nullptr || GetTextExtentPoint32W(dc.get(), wide.c_str(),
+                                                   static_cast<int>(wide.size()), &extent) == 0) {
+            return 0;
+        }
+        return static_cast<int>(extent.cx);
+    };
+}
+
+ShownPicture PrintedClient(HWND control) {
+    ShownPicture picture;
+    RECT client{};
+    GetClientRect(control, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0) {
+        return picture;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const GdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const MemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!bitmap || !dc) {
+        return picture;
+    }
+    {
+        const SelectedObject selected(dc.get(), bitmap.get());
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+    }
+    picture.width = width;
+    picture.height = height;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+    for (std::uint32_t& pixel : picture.pixels) {
+        pixel &= 0xFFFFFFu;  // a DIB holds 0x00RRGGBB already
+    }
+    picture.client = ToPixelRect(client);
+    return picture;
+}
+
+}  // namespace win32
