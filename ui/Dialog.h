@@ -117,7 +117,10 @@ class CDialog {
     // the ends of its range, each as one change request, as a click on an arrow asks. A
     // chart with the focus and points moves its cursor: Left and Right by one point, Home
     // and End to the first and the last; from no point, Right and Home go to the first and
-    // Left and End to the last. A move notifies SelChange.
+    // Left and End to the last. A move notifies SelChange. A drop-down list with greyed
+    // entries and the focus steps over them: Up and Left to the previous entry that can be
+    // chosen, Down and Right to the next, Home and End to the first and the last (a view whose
+    // toolkit skips greyed entries itself keeps its own keys).
     bool PressKey(NavigationKey key);
     // The mouse is over point `point` of a chart (the view's hit test): the cursor goes to
     // it, with SelChange, as a key moves it. No point (-1) leaves the cursor where it is.
@@ -195,6 +198,7 @@ class CDialog {
     // The user's actions (DialogInput.cpp).
     Control* ActiveControl(int id);
     bool MoveChartCursor(int index, NavigationKey key);
+    bool StepPastGreyedEntries(int index, NavigationKey key);
     void ApplyUserText(Control& control, std::string text);
 
     const DialogTemplate& m_template;

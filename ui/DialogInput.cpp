@@ -131,6 +131,9 @@ bool CDialog::PressKey(NavigationKey key) {
     if (c.kind == ControlKind::Chart) {
         return MoveChartCursor(m_focusIndex, key);
     }
+    if (c.kind == ControlKind::DropDownList && !c.disabledEntries.empty()) {
+        return StepPastGreyedEntries(m_focusIndex, key);
+    }
     if (c.kind != ControlKind::Spin || !c.enabled) {
         return false;
     }
@@ -204,6 +207,41 @@ bool CDialog::MoveChartCursor(int index, NavigationKey key) {
         Notify(chart.id, Notification::SelChange);
     }
     return true;
+}
+
+bool CDialog::StepPastGreyedEntries(int index, NavigationKey key) {
+    const Control& list = m_controls[index];
+    const int count = static_cast<int>(list.rows.size());
+    if (!list.enabled || count == 0) {
+        return false;
+    }
+    int from = list.curSel;
+    int step = +1;
+    switch (key) {
+        case NavigationKey::Up:
+        case NavigationKey::Left:
+            step = -1;
+            break;
+        case NavigationKey::Down:
+        case NavigationKey::Right:
+            break;
+        case NavigationKey::Home:
+            from = -1;
+            break;
+        case NavigationKey::End:
+            from = count;
+            step = -1;
+            break;
+        default:
+            return false;
+    }
+    for (int entry = from + step; entry >= 0 && entry < count; entry += step) {
+        if (list.IsEntryEnabled(entry)) {
+            SelectEntry(list.id, entry);
+            break;
+        }
+    }
+    return true;  // at the first or last choosable entry the key does nothing, as at an end
 }
 
 void CDialog::HoverChart(int id, int point) {

@@ -154,4 +154,36 @@ TEST_F(ChartControlTest, AGreyedEntryIsShownButNotChosen) {
     EXPECT_EQ(dlg.m_choice.GetCurSel(), 1);
 }
 
+// The keys step over greyed entries, so every entry that can be chosen is reached from any
+// other: entries 1 and 2 of four greyed.
+TEST_F(ChartControlTest, KeysStepOverGreyedEntries) {
+    dlg.m_choice.SetCurSel(0);
+    dlg.m_choice.EnableEntry(1, false);
+    dlg.m_choice.EnableEntry(2, false);
+    dlg.MoveFocus(kChoice);
+    TakeLog();
+    struct Row {
+        int from;
+        NavigationKey key;
+        int to;
+    };
+    using NK = NavigationKey;
+    const Row rows[] = {
+        {0, NK::Down, 3}, {0, NK::Right, 3}, {3, NK::Up, 0}, {3, NK::Left, 0}, {0, NK::End, 3},
+        {3, NK::Home, 0}, {3, NK::Down, 3},  {0, NK::Up, 0}, {1, NK::Down, 3}, {2, NK::Up, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.from) + " key " + std::to_string(int(row.key)));
+        dlg.m_choice.SetCurSel(row.from);
+        EXPECT_TRUE(dlg.PressKey(row.key));
+        EXPECT_EQ(dlg.m_choice.GetCurSel(), row.to);
+    }
+    EXPECT_FALSE(dlg.PressKey(NavigationKey::PageDown));  // the list's own
+
+    // Without greyed entries the keys are the list's own.
+    dlg.m_choice.EnableEntry(1, true);
+    dlg.m_choice.EnableEntry(2, true);
+    EXPECT_FALSE(dlg.PressKey(NavigationKey::Down));
+}
+
 }  // namespace

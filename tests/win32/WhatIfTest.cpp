@@ -175,16 +175,18 @@ TEST_F(WhatIfWin32, AGreyedSkillIsDrawnGreyAndCannotBeChosen) {
     ASSERT_EQ(GreyedEntries(), (std::vector<int>{kDoubleAttack, kDualWield}));
     ASSERT_EQ(whatIf->m_comboVary.GetCurSel(), kLevel);
 
-    // Down lands on the greyed skill, which the kit refuses: the level stays chosen.
+    // The keys step over the greyed skills: Down from the level to the chance to hit, Up
+    // back, End to the last.
     FocusIn(IDC_VARY);
     PostKey(vary, VK_DOWN);
+    PumpMessages();
+    EXPECT_EQ(whatIf->m_comboVary.GetCurSel(), kChanceToHit);
+    EXPECT_EQ(SendMessageW(vary, CB_GETCURSEL, 0, 0), kChanceToHit);
+    PostKey(vary, VK_UP);
     PumpMessages();
     EXPECT_EQ(whatIf->m_comboVary.GetCurSel(), kLevel);
     EXPECT_EQ(SendMessageW(vary, CB_GETCURSEL, 0, 0), kLevel);
     PostKey(vary, VK_END);
-    PumpMessages();
-    EXPECT_EQ(whatIf->m_comboVary.GetCurSel(), kChanceToHit);
-    PostKey(vary, VK_UP);
     PumpMessages();
     EXPECT_EQ(whatIf->m_comboVary.GetCurSel(), kChanceToHit);
     EXPECT_EQ(SendMessageW(vary, CB_GETCURSEL, 0, 0), kChanceToHit);

@@ -104,10 +104,17 @@ bool Win32DialogView::HandleKey(const MSG& message) {
         default:
             break;
     }
-    // A spin with the focus steps on the navigation keys, and a chart's cursor moves on them,
-    // as the kit says; in every other control they are the control's own.
-    if (focus < 0 || modifiers ||
-        !(IsSpin(ControlWindow(focus)) || m_dialog.ControlAt(focus).kind == ControlKind::Chart)) {
+    // A spin with the focus steps on the navigation keys, a chart's cursor moves on them, and a
+    // drop-down list with greyed entries steps over those (open or closed: the native list
+    // would stop on a greyed entry, which the kit refuses), as the kit says; in every other
+    // control they are the control's own.
+    if (focus < 0 || modifiers) {
+        return false;
+    }
+    const Control& focused = m_dialog.ControlAt(focus);
+    const bool greyedEntries =
+        focused.kind == ControlKind::DropDownList && !focused.disabledEntries.empty();
+    if (!(IsSpin(ControlWindow(focus)) || focused.kind == ControlKind::Chart || greyedEntries)) {
         return false;
     }
     NavigationKey key;
