@@ -36,11 +36,19 @@ std::vector<std::string> EntriesOf(HWND list) {
     return entries;
 }
 
-// The heights of a plain drop-down list's selection field and entries in the dialog's font.
+// The heights of a plain drop-down list's selection field and entries in the dialog's font,
+// and of its closed window.
 struct PlainHeights {
     int field = 0;
     int entry = 0;
+    int window = 0;
 };
+
+int WindowHeight(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r.bottom - r.top;
+}
 
 // Asked of a plain one made for the purpose: an owner-drawn list is measured when it is made,
 // before it has the dialog's font, and each system measures its own way.
@@ -54,7 +62,7 @@ PlainHeights PlainHeightsIn(HWND dialog) {
     SendMessageW(plain, WM_SETFONT, static_cast<WPARAM>(SendMessageW(dialog, WM_GETFONT, 0, 0)), 0);
     const PlainHeights heights{
         static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)),
-        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0))};
+        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0)), WindowHeight(plain)};
     DestroyWindow(plain);
     return heights;
 }
@@ -75,6 +83,12 @@ class DropDownList : public ControlAdapter {
         if (plain.field > 0 && plain.entry > 0) {
             SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), plain.field);
             SendMessageW(list, CB_SETITEMHEIGHT, 0, plain.entry);
+            // An owner-drawn field may frame its item otherwise: the closed window, as the
+            // user sees it, is what must match.
+            const int off = plain.window - WindowHeight(list);
+            if (off != 0 && plain.field + off > 0) {
+                SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), plain.field + off);
+            }
         }
     }
 
@@ -93,8 +107,9 @@ class DropDownList : public ControlAdapter {
             SetTextColor(dc, GetSysColor(disabled || greyed ? COLOR_GRAYTEXT
                                          : selected         ? COLOR_HIGHLIGHTTEXT
                                                             : COLOR_WINDOWTEXT));
+            // Where the system's own drop-down list writes its text: a pixel in from the left.
             RECT r = item.rcItem;
-            r.left += 2;
+            r.left += 1;
             DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
                       DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
