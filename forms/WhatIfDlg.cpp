@@ -1,5 +1,6 @@
 #include "forms/WhatIfDlg.h"
 
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <utility>
@@ -222,11 +223,25 @@ void CWhatIfDlg::OnCancelWork() {
     StopWork();
 }
 
-// The cursor starts on the studied fight's point, where the curve has one.
+// The cursor starts on the studied fight's point, where the curve has one, else on the point
+// nearest the studied value (a level curve's point at the studied level, with the skills
+// trained): the readout then says at once what the curve gives over the studied fight.
 void CWhatIfDlg::ShowSweep(DamageSweep sweep) {
     m_sweep = std::move(sweep);
     const DamageSweep& s = *m_sweep;
-    const int cursor = s.studiedPoint ? static_cast<int>(*s.studiedPoint) : -1;
+    int cursor = -1;
+    if (s.studiedPoint) {
+        cursor = static_cast<int>(*s.studiedPoint);
+    } else {
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const auto distance = [&](std::size_t p) {
+                return std::abs(static_cast<long long>(s.points[p].value) - s.studied.value);
+            };
+            if (cursor < 0 || distance(i) < distance(static_cast<std::size_t>(cursor))) {
+                cursor = static_cast<int>(i);
+            }
+        }
+    }
     std::optional<ChartMark> mark;
     if (!s.points.empty()) {
         mark = ChartMark{static_cast<double>(s.studied.value), s.studied.damagePerSecond};

@@ -161,15 +161,11 @@ SimulationInput SweepInput(const SimulationInput& studied, int classIndex, Sweep
     switch (vary) {
         case SweepVariable::Level: {
             input.level = value;
-            const ClassRule atStudied = ClassRuleFor(classIndex, studied.level);
             const ClassRule atLevel = ClassRuleFor(classIndex, value);
-            input.doubleAttack =
-                atLevel.doubleAttack && (studied.doubleAttack || !atStudied.doubleAttack);
+            input.doubleAttack = atLevel.doubleAttack;
             input.doubleAttackSkill =
                 input.doubleAttack ? CapFromLabel(atLevel.doubleAttackCap) : 0;
-            input.dualWield =
-                atLevel.dualWield &&
-                (studied.dualWield || (!atStudied.dualWield && studied.leftDelay > 0));
+            input.dualWield = atLevel.dualWield && studied.leftDelay > 0;
             input.dualWieldSkill = input.dualWield ? CapFromLabel(atLevel.dualWieldCap) : 0;
             break;
         }

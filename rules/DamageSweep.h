@@ -38,11 +38,11 @@ std::vector<int> SweepValues(const SimulationInput& studied, int classIndex, Swe
 // The fight of one point: the studied fight with `value` in place of what varies.
 //
 // A level point is a character who keeps the skills trained: at level L each skill the class
-// has at L is used at its cap for L, and a skill it lacks at L is off with 0. The player's
-// own choices in the studied fight stand: a skill the class had at the studied level but the
-// studied fight left off stays off at every level, and dual wield that the studied fight did
-// not use (the class lacked it) is taken up only with a weapon in the left hand (a left delay
-// above 0). A skill's value in the studied fight plays no part: the curve is at the caps.
+// has at L is used at its cap for L, whether or not the studied fight used it, and a skill it
+// lacks at L is off with 0. Dual wield needs a weapon in the left hand (a left delay above 0):
+// without one it stays off. A skill's value and switch in the studied fight play no part, so
+// the studied fight lies on the curve only where it has every skill at its cap; elsewhere the
+// chart marks it apart from the curve.
 SimulationInput SweepInput(const SimulationInput& studied, int classIndex, SweepVariable vary,
                            int value);
 

@@ -160,23 +160,33 @@ TEST_F(WhatIfWindowTest, EachChoiceDrawsTheRulesCurve) {
         EXPECT_EQ(chart.chartMark->x, StudiedValue(dlg.LastFight()->input, vary));
         EXPECT_EQ(chart.chartMark->y, expected.studied.damagePerSecond);
         EXPECT_EQ(chart.text, SweepDescription(expected));
-        const int cursor = expected.studiedPoint ? static_cast<int>(*expected.studiedPoint) : -1;
-        EXPECT_EQ(chart.chartCursor, cursor);
-        EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT),
-                  cursor >= 0 ? SweepReadout(expected, static_cast<std::size_t>(cursor)) : "");
+        // On the studied point, or else on the first value nearest the studied one (the odd
+        // chance to hit of 55 has 54 and 56 as near).
+        ASSERT_GE(chart.chartCursor, 0);
+        const auto cursor = static_cast<std::size_t>(chart.chartCursor);
+        if (expected.studiedPoint) {
+            EXPECT_EQ(cursor, *expected.studiedPoint);
+        } else {
+            const int studied = expected.studied.value;
+            EXPECT_EQ(expected.points[cursor].value,
+                      vary == SweepVariable::ChanceToHit ? studied - 1 : studied);
+        }
+        EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), SweepReadout(expected, cursor));
         EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_STATUS),
                   SweepVariableName(vary) + ", " + std::to_string(expectedPoints[entry]) +
                       " points, 20 fights each from base seed 1700000000.");
     }
     // The studied skill of 152 is a point of its curve (0 to the cap of 200 in steps of 4);
     // the level curve's studied level has the skills at their caps, which the studied fight
-    // has not, so that curve has no studied point and no cursor.
+    // has not, so that curve has no studied point: the cursor starts on level 50, whose
+    // readout says what the trained skills give over the studied fight.
     Draw(window, kDoubleAttackEntry, "20");
     EXPECT_EQ(window.FindControl(IDC_SWEEP_CHART)->chartCursor, 38);
     EXPECT_TRUE(window.GetDlgItemText(IDC_SWEEP_READOUT).ends_with("(the studied fight)"));
     Draw(window, kLevelEntry, "20");
-    EXPECT_EQ(window.FindControl(IDC_SWEEP_CHART)->chartCursor, -1);
-    EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), "");
+    EXPECT_EQ(window.FindControl(IDC_SWEEP_CHART)->chartCursor, 49);
+    EXPECT_TRUE(window.GetDlgItemText(IDC_SWEEP_READOUT).starts_with("Level 50: "));
+    EXPECT_TRUE(window.GetDlgItemText(IDC_SWEEP_READOUT).ends_with(" over the studied fight)"));
 }
 
 TEST_F(WhatIfWindowTest, ASkillTheStudiedFightCannotVaryIsGreyedAndRefused) {

@@ -204,15 +204,13 @@ TEST_F(WhatIfWindowView, EveryChoiceDrawsItsCurveAndThePictureIsTheKits) {
                                0),
                   0u)
             << status;
-        // The cursor starts on the studied fight, and the readout says so.
-        if (row.studiedPoint) {
-            ASSERT_GE(Chart().chartCursor, 0);
-            EXPECT_TRUE(Readout().starts_with(row.name + " ")) << Readout();
-            EXPECT_TRUE(Readout().ends_with("(the studied fight)")) << Readout();
-        } else {
-            EXPECT_EQ(Chart().chartCursor, -1);
-            EXPECT_EQ(Readout(), "");
-        }
+        // The cursor starts on the studied fight, and the readout says so; with no point of
+        // it (an odd chance to hit), on the nearest value, compared with it.
+        ASSERT_GE(Chart().chartCursor, 0);
+        EXPECT_TRUE(Readout().starts_with(row.name + " ")) << Readout();
+        EXPECT_TRUE(Readout().ends_with(row.studiedPoint ? "(the studied fight)"
+                                                         : " over the studied fight)"))
+            << Readout();
         EXPECT_FALSE(WidgetOf(*whatIf, IDC_CANCEL_SWEEP)->isEnabled());
         auto* bar = qobject_cast<QProgressBar*>(WidgetOf(*whatIf, IDC_SWEEP_PROGRESS));
         ASSERT_NE(bar, nullptr);

@@ -194,16 +194,25 @@ TEST(DamageSweepTest, LevelPointsOfAClassThatGainsSkillsOnTheWay) {
         {{19, false, 0, false, 0}, {20, true, 105, false, 0}, {50, true, 200, false, 0}});
 }
 
-TEST(DamageSweepTest, ASkillThePlayerTurnedOffStaysOff) {
+// The curve is of a player who keeps the skills trained: a skill the studied fight left off
+// is used at its cap wherever the class has it, dual wield as long as there is a left-hand
+// weapon.
+TEST(DamageSweepTest, ASkillTheStudiedFightLeftOffIsTrainedOnTheCurve) {
     SimulationInput studied = Character(kWarrior, 50);
     studied.doubleAttack = false;
     studied.doubleAttackSkill = 0;
-    ExpectLevelPoints(studied, kWarrior, {{15, false, 0, true, 80}, {50, false, 0, true, 200}});
+    ExpectLevelPoints(studied, kWarrior, {{14, false, 0, true, 75}, {15, true, 80, true, 80}});
 
     studied = Character(kWarrior, 50);
     studied.dualWield = false;
     studied.dualWieldSkill = 0;
-    ExpectLevelPoints(studied, kWarrior, {{13, false, 0, false, 0}, {50, true, 200, false, 0}});
+    ExpectLevelPoints(studied, kWarrior, {{12, false, 0, false, 0}, {50, true, 200, true, 200}});
+
+    // The studied fight without double attack is no point of its level curve.
+    studied = Character(kWarrior, 30);
+    studied.doubleAttack = false;
+    studied.doubleAttackSkill = 0;
+    EXPECT_FALSE(RunSweep(studied, kWarrior, SweepVariable::Level, 7, 2, 1)->studiedOnCurve);
 }
 
 TEST(DamageSweepTest, OtherPointsReplaceOnlyTheirValue) {
