@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 #include <utility>
 
 #include "forms/MorvaneDlg.h"
@@ -214,9 +213,7 @@ void CStatisticsDlg::OnWorkTimer() {
         KillTimer(kWorkTimer);
         return;
     }
-    const std::int64_t total = m_job->Total();
-    const std::int64_t done = m_job->Done();
-    m_progress.SetPos(total > 0 ? static_cast<int>(done * kProgressSteps / total) : 0);
+    m_progress.SetPos(ProgressPosition(*m_job, kProgressSteps));
     if (m_job->Ended()) {
         EndWork(false);
     }
@@ -248,19 +245,7 @@ void CStatisticsDlg::EndWork(bool cancel) {
     if (outcome.error) {
         m_progress.SetPos(0);
         SetStatus("");
-        try {
-            std::rethrow_exception(outcome.error);
-        } catch (const std::bad_alloc&) {
-            MessageBox(
-                "There is not enough memory to play these fights. Please enter fewer "
-                "fights.",
-                MessageIcon::Stop);
-        } catch (const std::exception& error) {
-            MessageBox(std::string("Error: the fights could not be played: ") + error.what() + ".",
-                       MessageIcon::Stop);
-        } catch (...) {
-            MessageBox("Error: the fights could not be played.", MessageIcon::Stop);
-        }
+        ShowWorkFailure(*this, outcome.error, "fights");
         return;
     }
     if (outcome.cancelled) {

@@ -1,6 +1,7 @@
 #include "forms/StatisticsJob.h"
 
 #include <algorithm>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -73,4 +74,25 @@ StatisticsJob::Outcome StatisticsJob::Finish() {
 
 int StatisticsThreads() {
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+int ProgressPosition(const StatisticsJob& job, int steps) {
+    const std::int64_t total = job.Total();
+    return total > 0 ? static_cast<int>(job.Done() * steps / total) : 0;
+}
+
+void ShowWorkFailure(CDialog& window, const std::exception_ptr& error, const std::string& what) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        window.MessageBox(
+            "There is not enough memory to play these fights. Please enter fewer " + what + ".",
+            MessageIcon::Stop);
+    } catch (const std::exception& failure) {
+        window.MessageBox(
+            std::string("Error: the fights could not be played: ") + failure.what() + ".",
+            MessageIcon::Stop);
+    } catch (...) {
+        window.MessageBox("Error: the fights could not be played.", MessageIcon::Stop);
+    }
 }

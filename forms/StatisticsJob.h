@@ -12,6 +12,7 @@
 #include "rules/SimulationEngine.h"
 #include "rules/WeaponRanking.h"
 #include "ui/BackgroundWork.h"
+#include "ui/Dialog.h"
 
 // The work of the Fight Statistics and What If windows, on a thread of its own so the window
 // keeps answering while thousands of fights are played. The job owns that work and what it made.
@@ -68,3 +69,10 @@ class StatisticsJob {
 
 // The threads the work runs on: as many as the machine has cores, at least one.
 int StatisticsThreads();
+
+// Where a progress bar of `steps` steps stands for the fights the job has played so far.
+int ProgressPosition(const StatisticsJob& job, int steps);
+
+// Tells the user, over `window`, why the work stopped with `error`: memory ran out (and then
+// to enter fewer of `what`, such as "fights"), or what else went wrong.
+void ShowWorkFailure(CDialog& window, const std::exception_ptr& error, const std::string& what);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/StatisticsJob.h"
 #include "forms/TextFile.h"
 #include "forms/WhatIfDlg.h"
 #include "forms/templates/Resource.h"
@@ -363,6 +367,30 @@ TEST_F(WhatIfWindowTest, TheReadoutFollowsTheCursor) {
     EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT).rfind("Chance to hit 98: ", 0), 0u);
     window.HoverChart(IDC_SWEEP_CHART, 25);
     EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), readout(25));
+}
+
+// What the user reads when the work fails: the memory message asks for fewer of what the
+// window plays.
+TEST_F(WhatIfWindowTest, AFailedWorkSaysWhatWentWrong) {
+    CWhatIfDlg& window = Open();
+    struct Row {
+        std::exception_ptr error;
+        std::string message;
+    };
+    const Row rows[] = {
+        {std::make_exception_ptr(std::bad_alloc()),
+         "There is not enough memory to play these fights. Please enter fewer fights per point."},
+        {std::make_exception_ptr(std::runtime_error("no thread")),
+         "Error: the fights could not be played: no thread."},
+        {std::make_exception_ptr(42), "Error: the fights could not be played."},
+    };
+    for (const Row& row : rows) {
+        ShowWorkFailure(window, row.error, "fights per point");
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, row.message);
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+    }
 }
 
 TEST_F(WhatIfWindowTest, CtrlCCopiesTheCurve) {
