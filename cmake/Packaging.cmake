@@ -30,6 +30,9 @@ if(WIN32)
     set(CPACK_SYSTEM_NAME "win64")
     set(CPACK_PACKAGE_FILE_NAME "Morvane-${PROJECT_VERSION}-win64")
     set(CPACK_STRIP_FILES ON)
+    # Both packages hold the same bytes of the stripped program.
+    set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/CPackSameProgram.cmake")
+    set(CPACK_MORVANE_PROGRAM "${PROJECT_BINARY_DIR}/Morvane.exe")
 
     set(CPACK_EXTERNAL_REQUESTED_VERSIONS "1.0")
     set(CPACK_EXTERNAL_ENABLE_STAGING ON)
