@@ -1,9 +1,9 @@
-#include <QImage>
 #include <cstdint>
 
 #include "ui/Dialog.h"
 #include "ui/qt/ChartWidget.h"
 #include "ui/qt/ControlAdapter.h"
+#include "ui/qt/DrawnWidget.h"
 #include "ui/qt/QtDialogView.h"
 
 // A chart: the kit's curve, marker and cursor, drawn by ChartWidget. The mouse over it moves
@@ -15,23 +15,11 @@ namespace qt {
 
 namespace {
 
-std::uint32_t Rgb(const QColor& colour) {
-    return colour.rgb() & 0xFFFFFFu;
-}
-
 class Chart : public ControlAdapter {
   public:
     QWidget* Create(QtDialogView& view, int index) const override {
-        const Control& c = view.Dialog().ControlAt(index);
-        const ControlTemplate& t = *c.tmpl;
         auto* chart = new ChartWidget(view.Window());
-        if (c.Has(kSunken)) {
-            chart->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        } else if (c.Has(kThinBorder) || c.Has(kBorder)) {
-            chart->setFrameStyle(QFrame::Box | QFrame::Plain);
-            chart->setLineWidth(1);
-        }
-        chart->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+        PlaceDrawnWidget(*chart, view.Dialog().ControlAt(index), view);
         return chart;
     }
 
@@ -65,18 +53,7 @@ class Chart : public ControlAdapter {
     // the picture back with the colours and the measure it was drawn with.
     ShownState Shown(const Control&, const QWidget& widget) const override {
         const auto& chart = static_cast<const ChartWidget&>(widget);
-        // Drawing into an image changes nothing of the widget; Qt only asks for a mutable one.
-        const QImage image =
-            const_cast<ChartWidget&>(chart).grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ShownPicture picture;
-        picture.width = image.width();
-        picture.height = image.height();
-        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
-            }
-        }
+        ShownPicture picture = GrabPicture(chart);
         picture.client = chart.Client();
         picture.background = Rgb(chart.Window());
         picture.labelHeight = chart.TextHeight();

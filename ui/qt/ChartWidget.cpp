@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ui/qt/ControlCaptions.h"
+#include "ui/qt/DrawnWidget.h"
 
 namespace qt {
 
@@ -25,10 +26,6 @@ QPolygon QtPolygon(const std::vector<PixelPoint>& points) {
         polygon.append(QPoint(p.x, p.y));
     }
     return polygon;
-}
-
-std::uint32_t Rgb(const QColor& colour) {
-    return colour.rgb() & 0xFFFFFFu;
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -6,6 +5,7 @@
 #include "ui/Dialog.h"
 #include "ui/qt/ControlAdapter.h"
 #include "ui/qt/ControlCaptions.h"
+#include "ui/qt/DrawnWidget.h"
 #include "ui/qt/HistogramWidget.h"
 #include "ui/qt/QtDialogView.h"
 
@@ -17,23 +17,11 @@ namespace qt {
 
 namespace {
 
-std::uint32_t Rgb(const QColor& colour) {
-    return colour.rgb() & 0xFFFFFFu;
-}
-
 class Histogram : public ControlAdapter {
   public:
     QWidget* Create(QtDialogView& view, int index) const override {
-        const Control& c = view.Dialog().ControlAt(index);
-        const ControlTemplate& t = *c.tmpl;
         auto* histogram = new HistogramWidget(view.Window());
-        if (c.Has(kSunken)) {
-            histogram->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        } else if (c.Has(kThinBorder) || c.Has(kBorder)) {
-            histogram->setFrameStyle(QFrame::Box | QFrame::Plain);
-            histogram->setLineWidth(1);
-        }
-        histogram->setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+        PlaceDrawnWidget(*histogram, view.Dialog().ControlAt(index), view);
         return histogram;
     }
 
@@ -50,19 +38,7 @@ class Histogram : public ControlAdapter {
     // the picture back.
     ShownState Shown(const Control&, const QWidget& widget) const override {
         const auto& histogram = static_cast<const HistogramWidget&>(widget);
-        // Drawing into an image changes nothing of the widget; Qt only asks for a mutable one.
-        const QImage image =
-            const_cast<HistogramWidget&>(histogram).grab().toImage().convertToFormat(
-                QImage::Format_RGB32);
-        ShownPicture picture;
-        picture.width = image.width();
-        picture.height = image.height();
-        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                picture.pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
-            }
-        }
+        ShownPicture picture = GrabPicture(histogram);
         picture.client = histogram.Client();
         picture.background = Rgb(histogram.palette().color(QPalette::Base));
         picture.barColour = Rgb(histogram.palette().color(QPalette::Highlight));

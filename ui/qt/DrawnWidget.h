@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <cstdint>
+
+#include "ui/Control.h"
+#include "ui/ShownState.h"
+
+class QtDialogView;
+
+// What the view's drawn controls (the histogram, the chart) share: the frame the template
+// asks for, their place, and the picture they show as the GUI tests read it back.
+namespace qt {
+
+// 0xRRGGBB, as the kit's pictures hold colours.
+std::uint32_t Rgb(const QColor& colour);
+
+// Frames `widget` as the control's style says (sunken, or a plain line) and puts it where the
+// template places the control.
+void PlaceDrawnWidget(QFrame& widget, const Control& c, const QtDialogView& view);
+
+// The widget drawn into an image of its own, as it draws itself on the screen: the picture's
+// size and pixels; the caller adds its layout's client area and colours.
+ShownPicture GrabPicture(const QWidget& widget);
+
+}  // namespace qt
