@@ -50,6 +50,17 @@ TextWidth TextWidthIn(HFONT font) {
     };
 }
 
+GdiObject TopDownBitmap(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return GdiObject(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+}
+
 ShownPicture PrintedClient(HWND control) {
     ShownPicture picture;
     RECT client{};
@@ -59,15 +70,8 @@ ShownPicture PrintedClient(HWND control) {
     if (width <= 0 || height <= 0) {
         return picture;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const GdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const GdiObject bitmap = TopDownBitmap(width, height, &bits);
     const MemoryDc dc(CreateCompatibleDC(nullptr));
     if (!bitmap || !dc) {
         return picture;

@@ -7,6 +7,7 @@
 #include "ui/ChartLayout.h"
 #include "ui/PixelGeometry.h"
 #include "ui/ShownState.h"
+#include "ui/win32/OwnedHandles.h"
 
 namespace win32 {
 
@@ -34,6 +35,10 @@ int LineHeight(HFONT font);
 // The width of a text in `font`, measured as it is drawn there (GetTextExtentPoint32W). It
 // keeps a device context of its own, so it measures for as long as the font lives.
 TextWidth TextWidthIn(HFONT font);
+
+// A 32-bit bitmap of `width` x `height` pixels, top row first, whose pixels (0x00RRGGBB)
+// `bits` then points to; null when the system makes none.
+GdiObject TopDownBitmap(int width, int height, void** bits);
 
 // The control's client area as the control draws it (WM_PRINTCLIENT) into a bitmap of its
 // own: its size, its client rectangle and its pixels; empty for an empty client area.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/Dialog.h"
+#include "ui/win32/DrawnControl.h"
 #include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
@@ -46,15 +47,8 @@ std::optional<Rows> InkedRows(HDC dc, const std::wstring& text) {
     if (width <= 0 || height <= 0) {
         return std::nullopt;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const GdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const GdiObject bitmap = TopDownBitmap(width, height, &bits);
     const MemoryDc memory(CreateCompatibleDC(dc));
     if (!bitmap || !memory) {
         return std::nullopt;
