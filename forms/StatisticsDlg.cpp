@@ -55,10 +55,6 @@ std::optional<PickedWeapon> Picked(const std::optional<ListedWeapon>& weapon) {
     return PickedWeapon{weapon->damage, weapon->delay, weapon->hands};
 }
 
-std::string Count(int count, const char* one, const char* many) {
-    return FormatInt(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 CStatisticsDlg::CStatisticsDlg(CMorvaneDlg* pParent)
@@ -117,7 +113,7 @@ void CStatisticsDlg::OnRun() {
     }
     m_workSeed = fight->seed;
     StartWork(std::move(job), Work::Statistics,
-              "Playing " + Count(m_nFights, "fight", "fights") + "...");
+              "Playing " + CountText(m_nFights, "fight", "fights") + "...");
 }
 
 // Reads weapons.dat as a Pick does, with the same messages when there is no list to read.
@@ -167,7 +163,7 @@ void CStatisticsDlg::OnRankWeapons() {
     m_workHands = hands;
     m_workNote = note;
     StartWork(std::move(job), Work::Ranking,
-              "Ranking the weapons, " + Count(m_nFights, "fight", "fights") + " each...");
+              "Ranking the weapons, " + CountText(m_nFights, "fight", "fights") + " each...");
 }
 
 RankedHands CStatisticsDlg::ChosenHands() const {
@@ -257,7 +253,7 @@ void CStatisticsDlg::EndWork(bool cancel) {
     const std::string seed = std::to_string(m_workSeed);
     if (outcome.statistics) {
         ShowStatistics(*outcome.statistics);
-        m_statisticsRun = Count(m_workFights, "fight", "fights") + " from base seed " + seed;
+        m_statisticsRun = CountText(m_workFights, "fight", "fights") + " from base seed " + seed;
         SetStatus(m_statisticsRun + ".");
     } else if (outcome.ranking) {
         const auto ranked = static_cast<int>(outcome.ranking->size());
@@ -265,11 +261,11 @@ void CStatisticsDlg::EndWork(bool cancel) {
             std::count_if(outcome.ranking->begin(), outcome.ranking->end(),
                           [](const RankedCandidate& row) { return !row.complete; }));
         ShowRanking(std::move(*outcome.ranking), m_workHands);
-        m_rankingFights = Count(m_workFights, "fight", "fights") + " each";
+        m_rankingFights = CountText(m_workFights, "fight", "fights") + " each";
         const bool pairs =
             m_workHands == RankedHands::Both && m_workNote != RankingNote::OneHandersAlone;
-        std::string status = (pairs ? Count(ranked, "weapon or pair", "weapons and pairs")
-                                    : Count(ranked, "weapon", "weapons")) +
+        std::string status = (pairs ? CountText(ranked, "weapon or pair", "weapons and pairs")
+                                    : CountText(ranked, "weapon", "weapons")) +
                              " ranked, " + m_rankingFights;
         if (m_workNote == RankingNote::OneHandersAlone) {
             // The seed is the studied fight's, as for every run of the window; the note

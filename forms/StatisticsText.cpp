@@ -6,7 +6,7 @@
 namespace {
 
 std::string Fights(long long count) {
-    return FormatInt(static_cast<int>(count)) + (count == 1 ? " fight" : " fights");
+    return CountText(static_cast<int>(count), "fight", "fights");
 }
 
 std::string Totals(const BinTotals& totals) {
@@ -119,4 +119,8 @@ std::string StatisticsCopyText(const FightStatistics* statistics,
         }
     }
     return text;
+}
+
+std::string CountText(int count, const char* one, const char* many) {
+    return FormatInt(count) + " " + (count == 1 ? one : many);
 }

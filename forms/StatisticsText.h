@@ -7,6 +7,9 @@
 #include "rules/FightStatistics.h"
 #include "rules/WeaponRanking.h"
 
+// A count with its noun, as the windows' status lines say it: "1 fight", "500 fights".
+std::string CountText(int count, const char* one, const char* many);
+
 // The Fight Statistics window's texts: the values of a run, the histogram's spoken summary,
 // the ranking's rows and the tab-separated text Ctrl+C copies.
 

@@ -7,10 +7,10 @@
 
 #include "forms/MorvaneDlg.h"
 #include "forms/StatisticsJob.h"
+#include "forms/StatisticsText.h"
 #include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
-#include "numbers/NumberText.h"
 #include "ui/DataExchange.h"
 #include "ui/MessageMap.h"
 
@@ -32,10 +32,6 @@ constexpr int kMaxFightsPerPoint = 100'000;
 // The drop-down's entries, in the order of the template's.
 constexpr SweepVariable kVariables[] = {SweepVariable::Level, SweepVariable::DoubleAttackSkill,
                                         SweepVariable::DualWieldSkill, SweepVariable::ChanceToHit};
-
-std::string Count(std::size_t count, const char* one, const char* many) {
-    return FormatInt(static_cast<long long>(count)) + " " + (count == 1 ? one : many);
-}
 
 // The chart's points: damage per second with its interval at every value.
 std::vector<ChartPoint> ChartPoints(const DamageSweep& sweep) {
@@ -140,8 +136,8 @@ void CWhatIfDlg::OnDraw() {
     }
     EnableControl(IDC_DRAW, false);
     const std::size_t points = SweepValues(fight->input, fight->classIndex, vary).size();
-    SetStatus("Drawing " + Count(points, "point", "points") + ", " +
-              Count(static_cast<std::size_t>(m_workFights), "fight", "fights") + " each...");
+    SetStatus("Drawing " + CountText(static_cast<int>(points), "point", "points") + ", " +
+              CountText(m_workFights, "fight", "fights") + " each...");
     SetTimer(kWorkTimer, kWorkTimerMilliseconds);
 }
 
@@ -192,9 +188,10 @@ void CWhatIfDlg::EndWork(bool cancel) {
     m_progress.SetPos(kProgressSteps);
     const std::size_t points = outcome.sweep->points.size();
     ShowSweep(std::move(*outcome.sweep));
-    m_curveRun = SweepVariableName(m_workVary) + ", " + Count(points, "point", "points") + ", " +
-                 Count(static_cast<std::size_t>(m_workFights), "fight", "fights") +
-                 " each from base seed " + std::to_string(m_workSeed);
+    m_curveRun = SweepVariableName(m_workVary) + ", " +
+                 CountText(static_cast<int>(points), "point", "points") + ", " +
+                 CountText(m_workFights, "fight", "fights") + " each from base seed " +
+                 std::to_string(m_workSeed);
     SetStatus(m_curveRun + ".");
 }
 
