@@ -1,5 +1,6 @@
 #include "forms/WhatIfDlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -214,15 +215,12 @@ void CWhatIfDlg::ShowSweep(DamageSweep sweep) {
     int cursor = -1;
     if (s.studiedPoint) {
         cursor = static_cast<int>(*s.studiedPoint);
-    } else {
-        for (std::size_t i = 0; i < s.points.size(); ++i) {
-            const auto distance = [&](std::size_t p) {
-                return std::abs(static_cast<long long>(s.points[p].value) - s.studied.value);
-            };
-            if (cursor < 0 || distance(i) < distance(static_cast<std::size_t>(cursor))) {
-                cursor = static_cast<int>(i);
-            }
-        }
+    } else if (!s.points.empty()) {
+        const auto nearer = [&](const SweepPoint& a, const SweepPoint& b) {
+            return std::abs(a.value - s.studied.value) < std::abs(b.value - s.studied.value);
+        };
+        cursor = static_cast<int>(std::min_element(s.points.begin(), s.points.end(), nearer) -
+                                  s.points.begin());
     }
     std::optional<ChartMark> mark;
     if (!s.points.empty()) {
