@@ -40,7 +40,8 @@ void BM_ThousandTwoMinuteFights(benchmark::State& state) {
     for (auto _ : state) {
         ResetPeakHeapBytes();
         const std::size_t before = LiveHeapBytes();
-        std::optional<std::vector<int>> totals = PlayFights(input, base++, kFights, threads);
+        std::optional<std::vector<std::int64_t>> totals =
+            PlayFights(input, base++, kFights, threads);
         peakBytes = PeakHeapBytes() - before;
         benchmark::DoNotOptimize(totals->data());
     }

@@ -19,7 +19,7 @@ struct MinimalFight {
     int rightDelay = 0;
     int leftDelay = 0;
     int chanceToHit = 0;
-    int rightDivisor = 0;  // a damage draw divides by multiplier x damage + 1
+    int rightDivisor = 0;  // a damage draw divides by DamageDivisor
     int leftDivisor = 0;
     int doubleAttackChance = 0;
     int dualWieldChance = 0;
@@ -33,8 +33,8 @@ inline MinimalFight MinimalFightOf(const SimulationInput& in) {
     f.rightDelay = in.rightDelay;
     f.leftDelay = in.leftDelay;
     f.chanceToHit = in.chanceToHit;
-    f.rightDivisor = in.damageMultiplier * in.rightDamage + 1;
-    f.leftDivisor = in.damageMultiplier * in.leftDamage + 1;
+    f.rightDivisor = DamageDivisor(in.damageMultiplier, in.rightDamage);
+    f.leftDivisor = DamageDivisor(in.damageMultiplier, in.leftDamage);
     f.doubleAttack = in.doubleAttack;
     f.dualWield = in.dualWield;
     f.doubleAttackChance = DoubleAttackChance(in.doubleAttackSkill, in.level);
@@ -53,9 +53,9 @@ template <bool kDualWield, bool kDoubleAttack>
 SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
     RandomGenerator random(seed);
     auto roll = [&](int chance) { return random.Draw() % 100 < chance; };
-    auto damage = [&](int divisor) { return static_cast<unsigned>(random.Draw() % divisor + 1); };
+    auto damage = [&](int divisor) { return random.Draw() % divisor + 1; };
     // Unsigned sums: they wrap as the engine's 32-bit sums do.
-    unsigned primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
+    std::int64_t primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
     int rightDue = 0;
     int leftDue = 0;
     for (int tick = 0; tick < f.steps; ++tick) {
@@ -85,12 +85,12 @@ SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
         steps += swung;
     }
     SimulationTotals t;
-    t.primary = static_cast<int>(primary);
-    t.primaryDouble = static_cast<int>(primaryDouble);
-    t.secondary = static_cast<int>(secondary);
-    t.secondaryDouble = static_cast<int>(secondaryDouble);
-    t.total = static_cast<int>(primary + primaryDouble + secondary + secondaryDouble);
-    t.attackSteps = static_cast<int>(steps);
+    t.primary = primary;
+    t.primaryDouble = primaryDouble;
+    t.secondary = secondary;
+    t.secondaryDouble = secondaryDouble;
+    t.total = primary + primaryDouble + secondary + secondaryDouble;
+    t.attackSteps = steps;
     return t;
 }
 
@@ -101,8 +101,8 @@ template <bool kDualWield, bool kDoubleAttack>
 SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_t seed) {
     RandomGenerator random(seed);
     auto roll = [&](int chance) { return random.Draw() % 100 < chance; };
-    auto damage = [&](int divisor) { return static_cast<unsigned>(random.Draw() % divisor + 1); };
-    unsigned primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
+    auto damage = [&](int divisor) { return random.Draw() % divisor + 1; };
+    std::int64_t primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
     int rightDue = 0;
     int leftDue = 0;
     for (;;) {
@@ -136,12 +136,12 @@ SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_
         steps += swung;
     }
     SimulationTotals t;
-    t.primary = static_cast<int>(primary);
-    t.primaryDouble = static_cast<int>(primaryDouble);
-    t.secondary = static_cast<int>(secondary);
-    t.secondaryDouble = static_cast<int>(secondaryDouble);
-    t.total = static_cast<int>(primary + primaryDouble + secondary + secondaryDouble);
-    t.attackSteps = static_cast<int>(steps);
+    t.primary = primary;
+    t.primaryDouble = primaryDouble;
+    t.secondary = secondary;
+    t.secondaryDouble = secondaryDouble;
+    t.total = primary + primaryDouble + secondary + secondaryDouble;
+    t.attackSteps = steps;
     return t;
 }
 

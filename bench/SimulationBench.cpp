@@ -96,7 +96,7 @@ void BM_EngineCostModel(benchmark::State& state) {
     const double steps = static_cast<double>(StepCount(input.minutes, input.seconds));
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> stepsDone{0};
-    const SimulationProgress progress{&cancel, &stepsDone};
+    const WorkProgress progress{&cancel, &stepsDone};
     std::size_t lines = 0;
     std::uint32_t seed = 1;
     for (auto _ : state) {

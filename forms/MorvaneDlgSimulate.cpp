@@ -51,7 +51,7 @@ std::optional<SimulationResult> Simulate(const SimulationInput& input, std::uint
     std::optional<SimulationResult> result;
     const bool finished =
         GetPlatform().RunWithProgress("Simulating the fight...", steps, [&](ProgressControl& p) {
-            result = RunSimulation(input, seed, SimulationProgress{&p.cancel, &p.done});
+            result = RunSimulation(input, seed, WorkProgress{&p.cancel, &p.done});
         });
     if (!finished) {
         result.reset();  // cancelled, even if only as the run ended

@@ -9,10 +9,10 @@
 #include "rules/RankingRounds.h"
 
 void StatisticsJob::Start(std::int64_t total,
-                          std::function<void(Outcome&, const BatchProgress&)> work) {
+                          std::function<void(Outcome&, const WorkProgress&)> work) {
     m_work = std::make_unique<BackgroundWork>(
         total, [this, work = std::move(work)](ProgressControl& control) {
-            work(m_outcome, BatchProgress{&control.cancel, &control.done});
+            work(m_outcome, WorkProgress{&control.cancel, &control.done});
         });
 }
 
@@ -20,15 +20,16 @@ std::unique_ptr<StatisticsJob> StatisticsJob::StartStatistics(const SimulationIn
                                                               std::uint32_t base, int count,
                                                               int threads) {
     std::unique_ptr<StatisticsJob> job(new StatisticsJob());
-    job->Start(count, [input, base, count, threads](Outcome& outcome,
-                                                    const BatchProgress& progress) {
-        std::optional<std::vector<int>> totals = PlayFights(input, base, count, threads, progress);
-        if (!totals) {
-            outcome.cancelled = true;
-            return;
-        }
-        outcome.statistics = Summarize(*totals, FightSeconds(input.minutes, input.seconds));
-    });
+    job->Start(
+        count, [input, base, count, threads](Outcome& outcome, const WorkProgress& progress) {
+            std::optional<std::vector<std::int64_t>> totals =
+                PlayFights(input, base, count, threads, progress);
+            if (!totals) {
+                outcome.cancelled = true;
+                return;
+            }
+            outcome.statistics = Summarize(*totals, FightSeconds(input.minutes, input.seconds));
+        });
     return job;
 }
 
@@ -38,7 +39,7 @@ std::unique_ptr<StatisticsJob> StatisticsJob::StartRanking(std::vector<RankingCa
     const auto total = static_cast<std::int64_t>(candidates.size()) * count;
     std::unique_ptr<StatisticsJob> job(new StatisticsJob());
     job->Start(total, [candidates = std::move(candidates), base, count, threads](
-                          Outcome& outcome, const BatchProgress& progress) {
+                          Outcome& outcome, const WorkProgress& progress) {
         outcome.ranking = RankCandidates(candidates, base, count, threads, progress);
         outcome.cancelled = !outcome.ranking;
     });
@@ -52,7 +53,7 @@ std::unique_ptr<StatisticsJob> StatisticsJob::StartSweep(const SimulationInput& 
     std::unique_ptr<StatisticsJob> job(new StatisticsJob());
     job->Start(SweepFightCount(studied, classIndex, vary, count),
                [studied, classIndex, vary, base, count, threads](Outcome& outcome,
-                                                                 const BatchProgress& progress) {
+                                                                 const WorkProgress& progress) {
                    outcome.sweep =
                        RunSweep(studied, classIndex, vary, base, count, threads, progress);
                    outcome.cancelled = !outcome.sweep;

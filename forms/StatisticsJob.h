@@ -61,7 +61,7 @@ class StatisticsJob {
   private:
     StatisticsJob() = default;
     // Starts `work` on the job's thread: it fills the outcome, counting fights as it goes.
-    void Start(std::int64_t total, std::function<void(Outcome&, const BatchProgress&)> work);
+    void Start(std::int64_t total, std::function<void(Outcome&, const WorkProgress&)> work);
 
     Outcome m_outcome;                       // the thread's until it ends
     std::unique_ptr<BackgroundWork> m_work;  // last: it goes first, joined, before the outcome

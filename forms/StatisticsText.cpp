@@ -11,10 +11,9 @@ std::string Fights(long long count) {
 
 std::string Totals(const BinTotals& totals) {
     if (totals.low == totals.high) {
-        return "at " + FormatInt(static_cast<int>(totals.low));
+        return "at " + FormatInt(totals.low);
     }
-    return "in " + FormatInt(static_cast<int>(totals.low)) + " to " +
-           FormatInt(static_cast<int>(totals.high));
+    return "in " + FormatInt(totals.low) + " to " + FormatInt(totals.high);
 }
 
 void AddRow(std::string& text, std::initializer_list<std::string> cells) {
@@ -41,15 +40,16 @@ std::array<std::string, kResultValues> ResultTexts(const FightStatistics& s) {
 // bin k holds the totals from smallest + ceil(k * range / bins) up to the one before the
 // next bin's first.
 BinTotals TotalsOfBin(const FightStatistics& s, int bin) {
-    const long long range = static_cast<long long>(s.largest) - s.smallest;
+    // Totals lie in 0 .. 2^48: the range, times the bins, fits in 64 bits.
+    const std::int64_t range = s.largest - s.smallest;
     if (range == 0) {
         return bin == 0 ? BinTotals{s.smallest, s.smallest} : BinTotals{1, 0};
     }
-    auto firstOf = [&](long long k) {
+    auto firstOf = [&](std::int64_t k) {
         return s.smallest + (k * range + kHistogramBins - 1) / kHistogramBins;
     };
-    const long long low = firstOf(bin);
-    const long long high = bin == kHistogramBins - 1 ? s.largest : firstOf(bin + 1) - 1;
+    const std::int64_t low = firstOf(bin);
+    const std::int64_t high = bin == kHistogramBins - 1 ? s.largest : firstOf(bin + 1) - 1;
     return {low, high};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ std::string HistogramSummary(const FightStatistics& statistics);
 // The totals a histogram bin holds (HistogramBin's), from `low` to `high`; low > high when
 // no total can fall in it.
 struct BinTotals {
-    long long low;
-    long long high;
+    std::int64_t low;
+    std::int64_t high;
 };
 BinTotals TotalsOfBin(const FightStatistics& statistics, int bin);
 

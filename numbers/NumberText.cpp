@@ -86,7 +86,7 @@ std::optional<int> ParseDialogInt(std::string_view text) {
     return value;
 }
 
-std::string FormatInt(int value) {
+std::string FormatInt(std::int64_t value) {
     return std::to_string(value);
 }
 
@@ -102,6 +102,16 @@ std::string PrintFixed(double value, int decimals) {
     std::snprintf(large.data(), large.size(), "%.*f", decimals, value);
     large.resize(static_cast<std::size_t>(length));
     return large;
+}
+
+// The decimal digits of a whole number of up to 128 bits; the standard library writes at most 64.
+std::string WholeText(unsigned __int128 value) {
+    std::string digits;
+    do {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return {digits.rbegin(), digits.rend()};
 }
 
 // Adds one unit in the last place to a plain decimal text, keeping its sign.
@@ -153,17 +163,17 @@ std::string FormatFixed(double value, int decimals) {
     return AddLastPlaceUnit(shown);
 }
 
-std::string FormatRatio(std::int64_t numerator, std::int64_t denominator, int decimals) {
-    // The magnitudes fit in 64 unsigned bits (|INT64_MIN| is 2^63); a remainder is below the
-    // denominator, so ten times it, and twice it, fit in 128.
+std::string FormatRatio(__int128 numerator, std::int64_t denominator, int decimals) {
+    // The magnitudes fit in 128 unsigned bits (|INT128_MIN| is 2^127); a remainder is below
+    // the denominator, so ten times it, and twice it, fit as well.
     __extension__ typedef unsigned __int128 Wide;  // GCC and Clang, MinGW-w64 included
     const bool negative = numerator < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(numerator)
-                                             : static_cast<std::uint64_t>(numerator);
-    const auto divisor = static_cast<std::uint64_t>(denominator);
+    const Wide magnitude =
+        negative ? 0 - static_cast<Wide>(numerator) : static_cast<Wide>(numerator);
+    const auto divisor = static_cast<Wide>(static_cast<std::uint64_t>(denominator));
 
     std::string text = negative ? "-" : "";
-    text += std::to_string(magnitude / divisor);
+    text += WholeText(magnitude / divisor);
     Wide remainder = magnitude % divisor;
     if (decimals > 0) {
         text += '.';

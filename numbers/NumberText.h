@@ -18,8 +18,8 @@ int TextToInt(std::string_view text);
 // first character is "0", so "", "-", "-0" and "+0" fail. Returns nothing on failure.
 std::optional<int> ParseDialogInt(std::string_view text);
 
-// "%d".
-std::string FormatInt(int value);
+// "%d" of any whole number the program counts or sums, 64-bit totals included.
+std::string FormatInt(std::int64_t value);
 
 // printf's "%.Nf", except that an exact tie rounds away from zero: 0.15625 with four
 // decimals is "0.1563" (glibc alone gives "0.1562"). Every fixed-point number the program
@@ -31,5 +31,6 @@ std::string FormatFixed(double value, int decimals);
 // decimals is "1.21", where the double of 1.205 lies below the tie and FormatFixed gives
 // "1.20". A negative quotient keeps its sign even when it rounds to zero ("-0.00"), as
 // FormatFixed does, so the two agree wherever the double is exact. Exact for every numerator
-// and every positive denominator; `decimals` is 0 or more.
-std::string FormatRatio(std::int64_t numerator, std::int64_t denominator, int decimals);
+// and every positive denominator; `decimals` is 0 or more. The numerator takes 128 bits: a
+// sum of a million 64-bit fight totals needs more than 64.
+std::string FormatRatio(__int128 numerator, std::int64_t denominator, int decimals);

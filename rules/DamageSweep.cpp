@@ -194,7 +194,7 @@ std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, Swe
 
 std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
                                     SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const BatchProgress& progress) {
+                                    int threads, const WorkProgress& progress) {
     DamageSweep sweep;
     sweep.vary = vary;
     const int seconds = FightSeconds(studied.minutes, studied.seconds);
@@ -204,7 +204,7 @@ std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classInd
     }
     sweep.points.reserve(values.size());
     for (const int value : values) {
-        const std::optional<std::vector<int>> totals = PlayFights(
+        const std::optional<std::vector<std::int64_t>> totals = PlayFights(
             SweepInput(studied, classIndex, vary, value), base, fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
@@ -217,7 +217,7 @@ std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classInd
     if (sweep.studiedPoint) {
         sweep.studied = sweep.points[*sweep.studiedPoint];
     } else {
-        const std::optional<std::vector<int>> totals =
+        const std::optional<std::vector<std::int64_t>> totals =
             PlayFights(studied, base, fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
@@ -260,7 +260,7 @@ std::string SweepReadout(const DamageSweep& sweep, std::size_t index) {
     }
     // Both are sums over the same count of fights of the same length: their difference over
     // that is the difference of the damages per second, exactly.
-    const std::int64_t difference = s.sum - studied.sum;
+    const __int128 difference = s.sum - studied.sum;
     return text + " (" + (difference >= 0 ? "+" : "") +
            FormatRatio(difference, std::int64_t{s.count} * s.fightSeconds, 2) +
            " over the studied fight)";

@@ -83,7 +83,7 @@ std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, Swe
 // The caller checks that the studied fight's ticks fit (TicksFit); every point has its length.
 std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
                                     SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const BatchProgress& progress = {});
+                                    int threads, const WorkProgress& progress = {});
 
 // The text a copy of the curve gives, tab-separated: a header row, then for every point its
 // value, mean total, damage per second and "± " its interval ("-" of one fight), rows ended

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// How many values a draw takes: 0 to 32767.
+inline constexpr int kDrawCount = 32768;
+
 // The 15-bit linear congruential generator the simulation draws from: state x 214013 +
 // 2531011 modulo 2^32, yielding bits 16 to 30 of the new state.
 class RandomGenerator {

@@ -7,7 +7,8 @@
 #include <limits>
 #include <numeric>
 
-#include "rules/FightSeeds.h"
+#include "rules/FightRange.h"
+#include "rules/FightSpread.h"
 #include "rules/FightSums.h"
 #include "rules/Workers.h"
 
@@ -27,6 +28,7 @@ struct Take {
 
 struct Standing {
     FightSums sums;
+    FightSpread spread;  // what one of its fights can do, from its inputs
     bool playing = true;
 };
 
@@ -38,13 +40,9 @@ int RoundEnd(int played, int count) {
 
 // Plays each take's fights; false when cancelled.
 bool PlayTakes(const std::vector<RankingCandidate>& candidates, std::vector<Take>& takes,
-               std::uint32_t base, int threads, const BatchProgress& progress) {
-    auto cancelled = [&] {
-        return progress.cancel != nullptr && progress.cancel->load(std::memory_order_relaxed);
-    };
+               std::uint32_t base, int threads, const WorkProgress& progress) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
-    const SimulationProgress fightProgress{progress.cancel, nullptr};
     auto work = [&] {
         for (;;) {
             const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
@@ -52,22 +50,10 @@ bool PlayTakes(const std::vector<RankingCandidate>& candidates, std::vector<Take
                 return;
             }
             Take& take = takes[index];
-            const SimulationInput& input = candidates[take.candidate].input;
-            for (int i = take.first; i < take.end; ++i) {
-                if (stopped.load(std::memory_order_relaxed) || cancelled()) {
-                    stopped.store(true, std::memory_order_relaxed);
-                    return;
-                }
-                const std::optional<SimulationTotals> fight = RunSimulationTotals(
-                    input, FightSeed(base, static_cast<std::uint32_t>(i)), fightProgress);
-                if (!fight) {
-                    stopped.store(true, std::memory_order_relaxed);
-                    return;
-                }
-                take.sums.Add(fight->total);
-                if (progress.fightsDone != nullptr) {
-                    progress.fightsDone->fetch_add(1, std::memory_order_relaxed);
-                }
+            auto add = [&take](std::int64_t, std::int64_t total) { take.sums.Add(total); };
+            if (!PlayFightRange(candidates[take.candidate].input, base, take.first, take.end,
+                                progress, stopped, add)) {
+                return;
             }
         }
     };
@@ -79,24 +65,34 @@ bool PlayTakes(const std::vector<RankingCandidate>& candidates, std::vector<Take
         workers.Start(helpers, work);
         work();
     }  // every thread joined here
-    return !stopped.load() && !cancelled();
+    return !stopped.load() && !progress.Cancelled();
 }
 
-// The bounds of a candidate's mean over all `count` fights, from the `played` it has played:
-// its mean so far, give or take kStopMargin standard errors of that mean and as many of the
-// mean of all the fights.
+// How far the mean of n fights may lie from the mean the fights' model gives: Bernstein's
+// bound on a sum of independent amounts, each within `largestStep` of its mean, with the
+// variance the model gives, at the odds kStopMargin standard errors of a normal mean have
+// (e^-18). For a weapon that hits every swing it is kStopMargin standard errors, and a little
+// more for the largest step; for one that seldom hits but hard, the largest step rules: no
+// run of fights without a hit makes it small.
+double MeanMargin(const FightSpread& spread, std::int64_t n) {
+    constexpr double kOdds = kStopMargin * kStopMargin / 2;
+    const auto fights = static_cast<double>(n);
+    const double step = spread.largestStep * kOdds / 3;
+    return (step + std::sqrt(step * step + 2 * fights * spread.variance * kOdds)) / fights;
+}
+
+// The bounds of a candidate's mean over all `count` fights, from the fights it has played:
+// its mean so far, give or take how far that mean may lie from the model's and how far the
+// mean of all the fights may.
 struct Bounds {
     double lower;
     double upper;
 };
-Bounds BoundsOf(const FightSums& sums, int count) {
+Bounds BoundsOf(const Standing& standing, int count) {
+    const FightSums& sums = standing.sums;
     const double mean = static_cast<double>(sums.sum) / static_cast<double>(sums.count);
-    // A spread below one point of damage counts as one: fights that all ended alike so far
-    // say little of the fights to come.
-    const double deviation = std::max(DeviationOfSums(sums), 1.0);
-    const double margin = kStopMargin * deviation *
-                          (1.0 / std::sqrt(static_cast<double>(sums.count)) +
-                           1.0 / std::sqrt(static_cast<double>(count)));
+    const double margin =
+        MeanMargin(standing.spread, sums.count) + MeanMargin(standing.spread, count);
     return {mean - margin, mean + margin};
 }
 
@@ -104,7 +100,7 @@ Bounds BoundsOf(const FightSums& sums, int count) {
 // lower bound. Each one playing ends at least at its lower bound, so at least kRankedInFull
 // of them end at or above that line; one stopped ends below it. One that could equal the
 // line (the same bound, as the same weapon twice in the list has) plays on.
-void StopThoseBehind(std::vector<Standing>& standings, int count, const BatchProgress& progress) {
+void StopThoseBehind(std::vector<Standing>& standings, int count, const WorkProgress& progress) {
     std::vector<std::size_t> playing;
     for (std::size_t i = 0; i < standings.size(); ++i) {
         if (standings[i].playing) {
@@ -117,7 +113,7 @@ void StopThoseBehind(std::vector<Standing>& standings, int count, const BatchPro
     std::vector<Bounds> bounds;
     std::vector<double> lowers;
     for (std::size_t i : playing) {
-        bounds.push_back(BoundsOf(standings[i].sums, count));
+        bounds.push_back(BoundsOf(standings[i], count));
         lowers.push_back(bounds.back().lower);
     }
     const auto line = lowers.begin() + (kRankedInFull - 1);
@@ -127,10 +123,7 @@ void StopThoseBehind(std::vector<Standing>& standings, int count, const BatchPro
         Standing& standing = standings[playing[k]];
         if (bounds[k].upper < threshold) {
             standing.playing = false;
-            if (progress.fightsDone != nullptr) {
-                progress.fightsDone->fetch_add(count - standing.sums.count,
-                                               std::memory_order_relaxed);
-            }
+            progress.Count(count - standing.sums.count);
         }
     }
 }
@@ -144,9 +137,14 @@ bool MeanAbove(const FightSums& a, const FightSums& b) {
 
 std::optional<std::vector<RankedCandidate>> RankCandidates(
     const std::vector<RankingCandidate>& candidates, std::uint32_t base, int count, int threads,
-    const BatchProgress& progress, RankingStop stop) {
+    const WorkProgress& progress, RankingStop stop) {
     count = std::max(count, 0);
     std::vector<Standing> standings(candidates.size());
+    if (stop == RankingStop::Early) {
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            standings[c].spread = SpreadOf(candidates[c].input);
+        }
+    }
     for (int played = 0; played < count;) {
         const int end = RoundEnd(played, count);
         std::vector<Take> takes;
@@ -169,7 +167,7 @@ std::optional<std::vector<RankedCandidate>> RankCandidates(
             StopThoseBehind(standings, count, progress);
         }
     }
-    if (progress.cancel != nullptr && progress.cancel->load(std::memory_order_relaxed)) {
+    if (progress.Cancelled()) {
         return std::nullopt;
     }
 

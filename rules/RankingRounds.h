@@ -7,17 +7,19 @@
 #include "rules/FightBatch.h"
 #include "rules/FightStatistics.h"
 #include "rules/RankingCandidates.h"
+#include "rules/WorkProgress.h"
 
 // The rows a ranking plays every fight for: these are exactly the rows, in the order and
 // with the figures, that playing every candidate to the end gives.
 inline constexpr int kRankedInFull = 20;
 
-// How far behind a candidate must be to stop early: its damage's upper bound (its mean plus
-// this many standard errors of its mean so far and as many of the mean of all the fights)
-// lies below the lower bound (the same the other way) of the candidate ranked kRankedInFull-th
-// by lower bound; a standard deviation below one point of damage counts as one. Six standard
-// errors on each side: even a spread misjudged from 32 fights leaves the bounds far wider than
-// chance moves a mean, so a candidate that ends among the best is all but never stopped.
+// How far behind a candidate must be to stop early: its damage's upper bound (its mean so far
+// plus how far that mean and the mean of all the fights may lie from the mean its fights
+// tend to) lies below the lower bound (the same the other way) of the candidate ranked
+// kRankedInFull-th by lower bound. The bounds take the spread from what a fight can do
+// (FightSpread), never from the fights seen so far, which may not yet show a rare heavy hit,
+// at the odds of six standard errors of a normal mean on each side, so a candidate that ends
+// among the best is all but never stopped.
 inline constexpr double kStopMargin = 6.0;
 
 // The fights played before a candidate may first stop: fewer say too little of its spread.
@@ -47,4 +49,4 @@ enum class RankingStop {
 // unplayed, so it reaches candidates x count.
 std::optional<std::vector<RankedCandidate>> RankCandidates(
     const std::vector<RankingCandidate>& candidates, std::uint32_t base, int count, int threads,
-    const BatchProgress& progress = {}, RankingStop stop = RankingStop::Early);
+    const WorkProgress& progress = {}, RankingStop stop = RankingStop::Early);

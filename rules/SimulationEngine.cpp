@@ -13,14 +13,6 @@
 
 namespace {
 
-int WrappingAdd(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-int WrappingMultiply(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-
 // The double-precision length, exactly as the loop compares it.
 double LengthSeconds(int minutes, int seconds) {
     return static_cast<double>(minutes) * 60 + static_cast<double>(seconds);
@@ -56,8 +48,7 @@ struct NoLogSink {
 // What a fight holds fixed from its first step to its last.
 struct FightRules {
     int chanceToHit = 0;
-    // A damage draw's divisor: multiplier x weapon damage + 1, as 32-bit products and sums
-    // (DamageDivisor).
+    // A damage draw's divisor, in the draws' range (DamageDivisor).
     int rightDivisor = 0;
     int leftDivisor = 0;
     bool doubleAttack = false;
@@ -86,19 +77,11 @@ struct FightState {
     int secondaryDueTick = TickOf(0.0);
 };
 
-// A largest hit of -1 leaves nothing to divide by: such a weapon hits for 1, as one of damage 0
-// does, and a divisor of 1 gives just that. The draw is never negative, so the remainder by a
-// negative divisor stays below its size, and no remainder overflows.
 // The switches that hold for a whole fight.
 struct Switches {
     bool dualWield;
     bool doubleAttack;
 };
-
-int DamageDivisor(int multiplier, int weaponDamage) {
-    const int divisor = WrappingAdd(WrappingMultiply(multiplier, weaponDamage), 1);
-    return divisor == 0 ? 1 : divisor;
-}
 
 template <class Sink>
 class Fight {
@@ -127,15 +110,14 @@ class Fight {
     // Plays the fight to its end; false when cancelled on the way. Kept out of line: the step
     // loop then compiles as a function of its own, whoever calls it, and the logged run's code
     // stays what it is without a sink.
-    [[gnu::noinline]] bool Run(const SimulationProgress& progress) {
+    [[gnu::noinline]] bool Run(const WorkProgress& progress) {
         if (!PlayAllSteps(progress)) {
             return false;
         }
         Append(LogRecord::Blank);
         Append(LogRecord::End);
         SimulationTotals& t = m_state.totals;
-        t.total = WrappingAdd(WrappingAdd(t.primary, t.primaryDouble),
-                              WrappingAdd(t.secondary, t.secondaryDouble));
+        t.total = t.primary + t.primaryDouble + t.secondary + t.secondaryDouble;
         return true;
     }
 
@@ -148,7 +130,7 @@ class Fight {
     // With dual wield off the secondary hand is never looked at: it draws nothing and its due
     // time never moves, so the steps leave it out altogether. The switches are the steps'
     // template arguments: no step tests a switch that never changes in a fight.
-    bool PlayAllSteps(const SimulationProgress& progress) {
+    bool PlayAllSteps(const WorkProgress& progress) {
         if (m_dualWield) {
             return m_rules.doubleAttack ? PlayAllSteps<Switches{true, true}>(progress)
                                         : PlayAllSteps<Switches{true, false}>(progress);
@@ -158,7 +140,7 @@ class Fight {
     }
 
     template <Switches kOn>
-    bool PlayAllSteps(const SimulationProgress& progress) {
+    bool PlayAllSteps(const WorkProgress& progress) {
         const StepTicks& ticks = StepTicks::Table();
         const std::int64_t steps = ticks.StepCount(m_length);
         if (steps > 0) {
@@ -179,8 +161,8 @@ class Fight {
         if (done < steps && !PlayStretch<kOn, false>(done, steps - done, INT_MAX, progress)) {
             return false;
         }
-        if (progress.stepsDone != nullptr) {
-            progress.stepsDone->store(steps, std::memory_order_relaxed);
+        if (progress.done != nullptr) {
+            progress.done->store(steps, std::memory_order_relaxed);
         }
         return true;
     }
@@ -190,7 +172,7 @@ class Fight {
     // fight it publishes the steps done and looks at the cancel flag.
     template <Switches kOn, bool kTicking>
     bool PlayStretch(std::int64_t& done, std::int64_t count, int tick,
-                     const SimulationProgress& progress) {
+                     const WorkProgress& progress) {
         constexpr std::int64_t kMask = kStepsPerProgressCheck - 1;
         const FightRules rules = m_rules;
         FightState state = m_state;
@@ -209,8 +191,8 @@ class Fight {
             }
             done = blockEnd;
             if ((done & kMask) == 0) {
-                if (progress.stepsDone != nullptr) {
-                    progress.stepsDone->store(done, std::memory_order_relaxed);
+                if (progress.done != nullptr) {
+                    progress.done->store(done, std::memory_order_relaxed);
                 }
                 if (progress.cancel != nullptr &&
                     progress.cancel->load(std::memory_order_relaxed)) {
@@ -258,10 +240,11 @@ class Fight {
     }
 
     // One swing: the roll to hit and, on a hit, the damage.
-    void Swing(const FightRules& r, FightState& s, LogRecord::Hand hand, int divisor, int& total) {
+    void Swing(const FightRules& r, FightState& s, LogRecord::Hand hand, int divisor,
+               std::int64_t& total) {
         if (Roll(s, r.chanceToHit)) {
             const int damage = DrawDamage(s, divisor);
-            total = WrappingAdd(total, damage);
+            total += damage;
             Append(LogRecord::Hit, hand, damage);
         } else {
             Append(LogRecord::Miss, hand);
@@ -312,7 +295,7 @@ class Fight {
         }
         if (swung) {
             Append(LogRecord::Blank);
-            t.attackSteps = WrappingAdd(t.attackSteps, 1);
+            ++t.attackSteps;
         }
     }
 
@@ -324,6 +307,17 @@ class Fight {
 };
 
 }  // namespace
+
+int DamageDivisor(int multiplier, int weaponDamage) {
+    const std::int64_t divisor = static_cast<std::int64_t>(multiplier) * weaponDamage + 1;
+    if (divisor == 0) {
+        return 1;
+    }
+    // Taken in 64 bits, the product cannot overflow: past the draws, every divisor gives the
+    // draw itself.
+    const std::int64_t size = divisor < 0 ? -divisor : divisor;
+    return static_cast<int>(std::min<std::int64_t>(size, kDrawCount));
+}
 
 int DoubleAttackChance(int skill, int level) {
     // Skill and level add in 64 bits: two large entries must not overflow the sum.
@@ -403,13 +397,17 @@ std::int64_t MaxLogLines(const SimulationInput& input) {
     return swings * (doubles ? 2 : 1) + swingingSteps * (input.showTime ? 2 : 1) + 2;
 }
 
-std::int64_t MaxDueSteps(const SimulationInput& input) {
+DueStepCounts MaxDueStepsByHand(const SimulationInput& input) {
     const StepSpan span = SpanOf(input);
     // The left hand is looked at only with dual wield on, and then at each of its due times,
     // whether or not its roll can pass.
-    const std::int64_t due = DueStepsOf(input.rightDelay, span) +
-                             (input.dualWield ? DueStepsOf(input.leftDelay, span) : 0);
-    return std::min(span.steps, due);
+    return {DueStepsOf(input.rightDelay, span),
+            input.dualWield ? DueStepsOf(input.leftDelay, span) : 0};
+}
+
+std::int64_t MaxDueSteps(const SimulationInput& input) {
+    const DueStepCounts due = MaxDueStepsByHand(input);
+    return std::min(StepCount(input.minutes, input.seconds), due.right + due.left);
 }
 
 bool CanSimulate(const SimulationInput& input) {
@@ -417,11 +415,11 @@ bool CanSimulate(const SimulationInput& input) {
 }
 
 SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed) {
-    return *RunSimulation(input, seed, SimulationProgress{});
+    return *RunSimulation(input, seed, WorkProgress{});
 }
 
 std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
-                                              const SimulationProgress& progress) {
+                                              const WorkProgress& progress) {
     Fight<LogSink> fight(input, seed);
     if (!fight.Run(progress)) {
         return std::nullopt;
@@ -430,12 +428,12 @@ std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std:
 }
 
 SimulationTotals RunSimulationTotals(const SimulationInput& input, std::uint32_t seed) {
-    return *RunSimulationTotals(input, seed, SimulationProgress{});
+    return *RunSimulationTotals(input, seed, WorkProgress{});
 }
 
 std::optional<SimulationTotals> RunSimulationTotals(const SimulationInput& input,
                                                     std::uint32_t seed,
-                                                    const SimulationProgress& progress) {
+                                                    const WorkProgress& progress) {
     Fight<NoLogSink> fight(input, seed);
     if (!fight.Run(progress)) {
         return std::nullopt;

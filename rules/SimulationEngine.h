@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/RandomGenerator.h"
 #include "rules/SimulationLog.h"
 #include "rules/SummedTerms.h"
+#include "rules/WorkProgress.h"
 
 // What a fight is played from: the main form's fields as the exchange left them.
 struct SimulationInput {
@@ -25,14 +27,15 @@ struct SimulationInput {
     bool showTime = false;
 };
 
-// Damage per kind of swing and the steps that logged a swing. Sums wrap as 32-bit sums.
+// Damage per kind of swing and the steps that logged a swing. A hit does at most
+// kDrawCount, so 64 bits hold every total of any fight whose ticks fit.
 struct SimulationTotals {
-    int primary = 0;
-    int primaryDouble = 0;
-    int secondary = 0;
-    int secondaryDouble = 0;
-    int total = 0;
-    int attackSteps = 0;
+    std::int64_t primary = 0;
+    std::int64_t primaryDouble = 0;
+    std::int64_t secondary = 0;
+    std::int64_t secondaryDouble = 0;
+    std::int64_t total = 0;
+    std::int64_t attackSteps = 0;
 };
 
 struct SimulationResult {
@@ -42,6 +45,13 @@ struct SimulationResult {
 
 // The longest log a run may keep; a longer fight is refused before it starts.
 inline constexpr std::int64_t kMaxLogLines = 64 * 1024 * 1024;
+
+// The divisor of a damage draw: a hit does draw % divisor + 1, the divisor multiplier x weapon
+// damage + 1 taken in 64 bits. The draw is never negative, so a negative divisor acts as its
+// size, and one past the draws leaves the draw as it is: both come back as the divisor in
+// 1 .. kDrawCount that gives the same hits. A largest hit of -1 leaves nothing to divide by:
+// such a weapon hits for 1, as one of damage 0 does.
+int DamageDivisor(int multiplier, int weaponDamage);
 
 // Per cent chances from skill plus level, the products taken in double precision in this
 // order and truncated: about a fifth and a sixth.
@@ -64,27 +74,31 @@ std::int64_t MaxLogLines(const SimulationInput& input);
 // seed; known before it runs. Only these steps cost a run time: it passes over the others.
 std::int64_t MaxDueSteps(const SimulationInput& input);
 
+// The same bound for each hand: the steps at which the right hand is due, and those at which
+// the left is (none with dual wield off: the left hand is then never looked at).
+struct DueStepCounts {
+    std::int64_t right = 0;
+    std::int64_t left = 0;
+};
+DueStepCounts MaxDueStepsByHand(const SimulationInput& input);
+
 // Whether a run may start: its ticks fit and its log cannot pass kMaxLogLines.
 bool CanSimulate(const SimulationInput& input);
 
-// Lets another thread follow a run and stop it; either may be null. The run publishes its
-// step count and looks at the cancel flag once every kStepsPerProgressCheck steps.
-struct SimulationProgress {
-    std::atomic<bool>* cancel = nullptr;
-    std::atomic<std::int64_t>* stepsDone = nullptr;
-};
+// A run followed through a WorkProgress publishes its step count in `done` (stores it, as the
+// only one counting) and looks at the cancel flag once every kStepsPerProgressCheck steps.
 inline constexpr std::int64_t kStepsPerProgressCheck = 4096;
 
 // Plays the fight out step by step from the seed. The caller checks CanSimulate first.
 SimulationResult RunSimulation(const SimulationInput& input, std::uint32_t seed);
 // The same run, followed through `progress`; nothing when it was cancelled. At its end
-// `stepsDone` holds StepCount of the fight.
+// `done` holds StepCount of the fight.
 std::optional<SimulationResult> RunSimulation(const SimulationInput& input, std::uint32_t seed,
-                                              const SimulationProgress& progress);
+                                              const WorkProgress& progress);
 
 // The same fight played step by step from the same draws, keeping only its totals: no log is
 // written, so any length whose ticks fit may run (TicksFit), however many lines it would log.
 SimulationTotals RunSimulationTotals(const SimulationInput& input, std::uint32_t seed);
 std::optional<SimulationTotals> RunSimulationTotals(const SimulationInput& input,
                                                     std::uint32_t seed,
-                                                    const SimulationProgress& progress);
+                                                    const WorkProgress& progress);

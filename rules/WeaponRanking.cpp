@@ -20,7 +20,7 @@ std::vector<const ListedWeapon*> WeaponsOf(const RankingCandidate& candidate) {
 
 std::optional<std::vector<RankedCandidate>> RankWeapons(
     const SimulationInput& character, const std::vector<std::string>& rows, RankedHands hands,
-    std::uint32_t base, int count, int threads, const BatchProgress& progress, RankingStop stop) {
+    std::uint32_t base, int count, int threads, const WorkProgress& progress, RankingStop stop) {
     return RankCandidates(PlanRanking(character, rows, hands).candidates, base, count, threads,
                           progress, stop);
 }

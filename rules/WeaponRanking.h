@@ -15,7 +15,7 @@ std::optional<std::vector<RankedCandidate>> RankWeapons(const SimulationInput& c
                                                         const std::vector<std::string>& rows,
                                                         RankedHands hands, std::uint32_t base,
                                                         int count, int threads,
-                                                        const BatchProgress& progress = {},
+                                                        const WorkProgress& progress = {},
                                                         RankingStop stop = RankingStop::Early);
 
 // The ranking's row: "DPS\t± interval\tdamage/delay\tname". The DPS is DamagePerSecondText

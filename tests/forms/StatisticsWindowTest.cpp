@@ -266,7 +266,7 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
         CStatisticsDlg& window = Open();
         Run(window, std::to_string(row.fights));
         const CMorvaneDlg::StudiedFight& fight = *dlg.LastFight();
-        std::vector<int> totals = LoggedTotals(fight.input, fight.seed, row.fights);
+        std::vector<std::int64_t> totals = LoggedTotals(fight.input, fight.seed, row.fights);
         const double n = row.fights;
         // The mean and the damage per second: the exact sum's ratios, rounded once.
         const std::int64_t sum = std::accumulate(totals.begin(), totals.end(), std::int64_t{0});
@@ -306,13 +306,13 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
 TEST(ResultTextsTest, MeanAndDamagePerSecondRoundTheExactSumOnce) {
     // `count` totals: `high` of them `value + 1`, the rest `value`.
     auto totalsOf = [](int count, int value, int high) {
-        std::vector<int> totals(static_cast<std::size_t>(count), value);
+        std::vector<std::int64_t> totals(static_cast<std::size_t>(count), value);
         std::fill(totals.begin(), totals.begin() + high, value + 1);
         return totals;
     };
     struct Row {
         std::string_view name;
-        std::vector<int> totals;
+        std::vector<std::int64_t> totals;
         int seconds;
         std::string mean;
         std::string damagePerSecond;

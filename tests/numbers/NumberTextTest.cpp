@@ -88,12 +88,15 @@ TEST(TextToIntTest, ReadsLeadingNumberLikeTheStandardConversion) {
 TEST(FormatIntTest, WritesDecimal) {
     const struct {
         const char* name;
-        int value;
+        std::int64_t value;
         const char* text;
     } cases[] = {
         {"zero", 0, "0"},
         {"negative", -12, "-12"},
         {"the smallest int", INT_MIN, "-2147483648"},
+        {"a total past 32 bits", 2199023255552, "2199023255552"},
+        {"the largest 64-bit", INT64_MAX, "9223372036854775807"},
+        {"the smallest 64-bit", INT64_MIN, "-9223372036854775808"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +182,19 @@ TEST(FormatRatioTest, RoundsTheExactQuotientOnceWithTiesAwayFromZero) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatRatio(c.numerator, c.denominator, c.decimals), c.text);
     }
+}
+
+// Sums of a million totals of 2^48 pass 64 bits: their quotients are as exact.
+TEST(FormatRatioTest, TakesNumeratorsPast64Bits) {
+    constexpr __int128 kLargest = (static_cast<__int128>(INT64_MAX) << 64) | UINT64_MAX;
+    constexpr __int128 kSmallest = -kLargest - 1;
+    const __int128 millionFights = static_cast<__int128>(1'000'000) << 48;
+    EXPECT_EQ(FormatRatio(millionFights, 1'000'000, 1), "281474976710656.0");
+    EXPECT_EQ(FormatRatio(millionFights + 3, 6'000'000, 2), "46912496118442.67");
+    EXPECT_EQ(FormatRatio(kLargest, 1, 0), "170141183460469231731687303715884105727");
+    EXPECT_EQ(FormatRatio(kSmallest, 1, 0), "-170141183460469231731687303715884105728");
+    EXPECT_EQ(FormatRatio(kLargest, 1000, 1), "170141183460469231731687303715884105.7");
+    EXPECT_EQ(FormatRatio(kSmallest, 1000, 0), "-170141183460469231731687303715884106");
 }
 
 // Over a power of two the quotient is an exact double, and FormatFixed shows it exactly:

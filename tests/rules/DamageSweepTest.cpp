@@ -268,7 +268,7 @@ TEST(DamageSweepTest, PointsAreSingleStatisticsRunsOfTheirFights) {
             SCOPED_TRACE(values[i]);
             const SweepPoint& point = sweep->points[i];
             EXPECT_EQ(point.value, values[i]);
-            const std::vector<int> totals =
+            const std::vector<std::int64_t> totals =
                 *PlayFights(SweepInput(studied, kWarrior, vary, values[i]), kBase, kFights, 1);
             const FightStatistics expected = Summarize(totals, seconds);
             ExpectSameStatistics(point.statistics, expected);
@@ -362,7 +362,7 @@ TEST(DamageSweepTest, CancelGivesNothing) {
 }
 
 // A sweep made by hand from totals whose texts are worked out: fights of 120 s.
-SweepPoint Point(int value, std::vector<int> totals) {
+SweepPoint Point(int value, std::vector<std::int64_t> totals) {
     SweepPoint point;
     point.value = value;
     point.statistics = Summarize(totals, kSeconds);

@@ -35,7 +35,7 @@ SimulationInput LongFight() {
     return in;
 }
 
-std::array<int, 6> TotalsOf(const SimulationTotals& t) {
+std::array<std::int64_t, 6> TotalsOf(const SimulationTotals& t) {
     return {t.primary, t.primaryDouble, t.secondary, t.secondaryDouble, t.total, t.attackSteps};
 }
 
@@ -111,7 +111,7 @@ TEST(FightBatchTest, TotalsOnlyRunIsFollowedAndCancelledAsTheLoggedOne) {
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> stepsDone{-1};
     const std::optional<SimulationTotals> followed =
-        RunSimulationTotals(in, kBase, SimulationProgress{&cancel, &stepsDone});
+        RunSimulationTotals(in, kBase, WorkProgress{&cancel, &stepsDone});
     ASSERT_TRUE(followed.has_value());
     EXPECT_EQ(TotalsOf(*followed), TotalsOf(RunSimulation(in, kBase).totals));
     EXPECT_EQ(stepsDone.load(), StepCount(in.minutes, in.seconds));
@@ -124,14 +124,14 @@ TEST(FightBatchTest, TotalsOnlyRunIsFollowedAndCancelledAsTheLoggedOne) {
     EXPECT_TRUE(TicksFit(dense.minutes, dense.seconds));
     cancel = true;
     stepsDone = 0;
-    EXPECT_FALSE(RunSimulationTotals(dense, kBase, SimulationProgress{&cancel, &stepsDone}));
+    EXPECT_FALSE(RunSimulationTotals(dense, kBase, WorkProgress{&cancel, &stepsDone}));
     EXPECT_EQ(stepsDone.load(), kStepsPerProgressCheck);
 }
 
 TEST(FightBatchTest, ElementIOfTheBatchIsFightIWhateverTheThreads) {
     constexpr int kFights = 101;  // not a multiple of the fights a thread takes at once
     const SimulationInput in = BothHands();
-    const std::optional<std::vector<int>> one = PlayFights(in, kBase, kFights, 1);
+    const std::optional<std::vector<std::int64_t>> one = PlayFights(in, kBase, kFights, 1);
     ASSERT_TRUE(one.has_value());
     ASSERT_EQ(one->size(), static_cast<std::size_t>(kFights));
     for (const int threads : {2, 3, 7}) {
@@ -158,8 +158,8 @@ TEST(FightBatchTest, CountsAndThreadsAtTheirEdges) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         std::atomic<std::int64_t> fightsDone{0};
-        const std::optional<std::vector<int>> batch =
-            PlayFights(in, kBase, row.count, row.threads, BatchProgress{nullptr, &fightsDone});
+        const std::optional<std::vector<std::int64_t>> batch =
+            PlayFights(in, kBase, row.count, row.threads, WorkProgress{nullptr, &fightsDone});
         EXPECT_EQ(batch, LoggedTotals(in, kBase, static_cast<int>(row.size)));
         EXPECT_EQ(fightsDone.load(), static_cast<std::int64_t>(row.size));
     }
@@ -168,14 +168,14 @@ TEST(FightBatchTest, CountsAndThreadsAtTheirEdges) {
 TEST(FightBatchTest, FinishedFightsAreAddedToTheCount) {
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> fightsDone{5};  // a batch adds to what is counted already
-    ASSERT_TRUE(PlayFights(BothHands(), kBase, 50, 2, BatchProgress{&cancel, &fightsDone}));
+    ASSERT_TRUE(PlayFights(BothHands(), kBase, 50, 2, WorkProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 55);
 }
 
 TEST(FightBatchTest, CancelledBeforeItStartsPlaysNothing) {
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> fightsDone{0};
-    EXPECT_FALSE(PlayFights(BothHands(), kBase, 1000, 2, BatchProgress{&cancel, &fightsDone}));
+    EXPECT_FALSE(PlayFights(BothHands(), kBase, 1000, 2, WorkProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 0);
 }
 
@@ -183,9 +183,9 @@ TEST(FightBatchTest, CancelBetweenFightsEndsTheBatchWithEveryThreadJoined) {
     constexpr int kFights = 1'000'000;  // seconds of work
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> fightsDone{0};
-    std::optional<std::vector<int>> batch;
+    std::optional<std::vector<std::int64_t>> batch;
     std::thread run([&] {
-        batch = PlayFights(BothHands(), kBase, kFights, 2, BatchProgress{&cancel, &fightsDone});
+        batch = PlayFights(BothHands(), kBase, kFights, 2, WorkProgress{&cancel, &fightsDone});
     });
     WaitFor(fightsDone, 10);
     cancel = true;
@@ -202,9 +202,9 @@ TEST(FightBatchTest, CancelBetweenFightsEndsTheBatchWithEveryThreadJoined) {
 TEST(FightBatchTest, CancelReachesIntoALongFight) {
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> fightsDone{0};
-    std::optional<std::vector<int>> batch;
+    std::optional<std::vector<std::int64_t>> batch;
     std::thread run([&] {
-        batch = PlayFights(LongFight(), kBase, 2, 2, BatchProgress{&cancel, &fightsDone});
+        batch = PlayFights(LongFight(), kBase, 2, 2, WorkProgress{&cancel, &fightsDone});
     });
     // Time for both fights to begin; each runs for seconds and is stopped within it.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Totals = std::vector<int>;
+using Totals = std::vector<std::int64_t>;
 using Bins = std::array<int, kHistogramBins>;
 
 constexpr double kTolerance = 1e-9;
@@ -231,6 +231,12 @@ TEST(FightStatisticsTest, KeepsTheExactSumAndTheFightsLength) {
          "-2147483648.0",
          "-2147483648.00"},
         {"the widest range", {INT_MIN, -1, 0, INT_MAX}, 60, -2, "-0.5", "-0.01"},
+        {"totals of a 40,000-minute fight, each past 32 bits",
+         {4'000'000'000, 5'000'000'001},
+         2'400'000,
+         9'000'000'001,
+         "4500000000.5",
+         "1875.00"},
         {"no length", {5, 6}, 0, 11, "5.5", "-"},
         {"a negative length", {5, 6}, -5, 11, "5.5", "-"},
     };
@@ -242,6 +248,39 @@ TEST(FightStatisticsTest, KeepsTheExactSumAndTheFightsLength) {
         EXPECT_EQ(MeanText(s), row.mean);
         EXPECT_EQ(DamagePerSecondText(s), row.damagePerSecond);
     }
+}
+
+// A million totals of 2^48, the most a fight of fewer than 2^31 steps can deal, sum past 64
+// bits and stay exact; a million of the most a fight with its log can deal keep an exact
+// deviation; squares far past 128 bits still give one.
+TEST(FightStatisticsTest, SumsOfTheLargestTotalsStayWhole) {
+    constexpr std::int64_t kLargestTotal = std::int64_t{1} << 48;
+    FightSums sums;
+    for (int i = 0; i < 1'000'000; ++i) {
+        sums.Add(kLargestTotal - (i % 2));
+    }
+    const FightStatistics s = SummarizeSums(sums, 3600);
+    EXPECT_TRUE(s.sum == static_cast<__int128>(kLargestTotal) * 1'000'000 - 500'000);
+    EXPECT_EQ(MeanText(s), "281474976710655.5");
+    EXPECT_EQ(DamagePerSecondText(s), "78187493530.74");
+    EXPECT_EQ(s.smallest, kLargestTotal - 1);
+    EXPECT_EQ(s.largest, kLargestTotal);
+
+    // 53,687,089 hits of 32,768: every line of the longest log a hit but the blank lines.
+    constexpr std::int64_t kLargestLogged = std::int64_t{53'687'089} * 32'768;
+    FightSums logged;
+    for (int i = 0; i < 1'000'000; ++i) {
+        logged.Add(kLargestLogged - (i % 2));
+    }
+    // Half a point either side of the mean: s = 0.5 sqrt(n / (n - 1)).
+    EXPECT_DOUBLE_EQ(DeviationOfSums(logged), 0.5 * std::sqrt(1e6 / (1e6 - 1)));
+
+    // Totals near 2^62: n Q passes 128 bits, and the deviation is taken in long double.
+    constexpr std::int64_t kHuge = std::int64_t{1} << 62;
+    constexpr std::int64_t kGap = std::int64_t{1} << 40;
+    const FightStatistics huge = Summarize(Totals{kHuge, kHuge, kHuge, kHuge - kGap}, 1);
+    // Three at d / 4 from the mean and one at 3 d / 4: a deviation of d / 2.
+    EXPECT_NEAR(huge.deviation, static_cast<double>(kGap) / 2, static_cast<double>(kGap) * 1e-4);
 }
 
 // The deviation and the interval of the mean need two fights: of one they say nothing.

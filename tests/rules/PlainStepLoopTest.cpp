@@ -29,22 +29,17 @@ SimulationTotals PlainStepLoop(const SimulationInput& in, std::uint32_t seed,
         }
     };
     auto roll = [&](int chance) { return random.Draw() % 100 < chance; };
-    const auto wrap = [](int a, int b) {
-        return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-    };
     const int doubleAttackChance =
         in.doubleAttack ? DoubleAttackChance(in.doubleAttackSkill, in.level) : 0;
     const int dualWieldChance = in.dualWield ? DualWieldChance(in.dualWieldSkill, in.level) : 0;
     SimulationTotals t;
     bool swung = false;
-    auto swing = [&](LogRecord::Hand hand, int weaponDamage, int& total) {
+    auto swing = [&](LogRecord::Hand hand, int weaponDamage, std::int64_t& total) {
         if (roll(in.chanceToHit)) {
-            const int divisor = static_cast<int>(static_cast<std::uint32_t>(in.damageMultiplier) *
-                                                     static_cast<std::uint32_t>(weaponDamage) +
-                                                 1u);
-            const int draw = random.Draw();
-            const int damage = divisor == 0 ? 1 : draw % divisor + 1;
-            total = wrap(total, damage);
+            const std::int64_t divisor = std::int64_t{in.damageMultiplier} * weaponDamage + 1;
+            const std::int64_t draw = random.Draw();
+            const int damage = divisor == 0 ? 1 : static_cast<int>(draw % divisor + 1);
+            total += damage;
             append(LogRecord::Hit, hand, damage);
         } else {
             append(LogRecord::Miss, hand, 0);
@@ -86,17 +81,17 @@ SimulationTotals PlainStepLoop(const SimulationInput& in, std::uint32_t seed,
         clock += 0.1;
         if (swung) {
             append(LogRecord::Blank, LogRecord::Primary, 0);
-            t.attackSteps = wrap(t.attackSteps, 1);
+            ++t.attackSteps;
             swung = false;
         }
     }
     append(LogRecord::Blank, LogRecord::Primary, 0);
     append(LogRecord::End, LogRecord::Primary, 0);
-    t.total = wrap(wrap(t.primary, t.primaryDouble), wrap(t.secondary, t.secondaryDouble));
+    t.total = t.primary + t.primaryDouble + t.secondary + t.secondaryDouble;
     return t;
 }
 
-std::array<int, 6> TotalsOf(const SimulationTotals& t) {
+std::array<std::int64_t, 6> TotalsOf(const SimulationTotals& t) {
     return {t.primary, t.primaryDouble, t.secondary, t.secondaryDouble, t.total, t.attackSteps};
 }
 

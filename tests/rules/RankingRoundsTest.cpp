@@ -39,7 +39,7 @@ std::string Key(const RankingCandidate& c) {
 int ExpectSameBestAsPlayingToTheEnd(const std::vector<RankingCandidate>& candidates, int fights) {
     std::atomic<std::int64_t> done{0};
     const Ranking early = RankCandidates(candidates, kBase, fights, kThreads,
-                                         BatchProgress{nullptr, &done}, RankingStop::Early);
+                                         WorkProgress{nullptr, &done}, RankingStop::Early);
     const Ranking full =
         RankCandidates(candidates, kBase, fights, kThreads, {}, RankingStop::Never);
     EXPECT_TRUE(early && full);
@@ -151,6 +151,80 @@ TEST(RankingRoundsTest, CloseListsRankTheirBestAsPlayingEveryFightDoes) {
         const RankingPlan plan = PlanRanking(character, ReadWeaponRows(near), RankedHands::Left);
         ExpectSameBestAsPlayingToTheEnd(plan.candidates, 300);
     }
+}
+
+// The names of the best kRankedInFull rows, in their order.
+std::vector<std::string> BestKeys(const Ranking& ranking) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < ranking->size() && i < static_cast<std::size_t>(kRankedInFull);
+         ++i) {
+        keys.push_back(Key((*ranking)[i].candidate));
+    }
+    return keys;
+}
+
+// Weapons that hit seldom but hard: one or two swings a fight, a damage whose hits reach the
+// largest draw, beside many quick weapons that hit often for little. In its first rounds such
+// a weapon often shows no damage at all, though over every fight it is the best of the list.
+std::vector<std::string> RareHeavyRows(int quickOneHanders, int quickTwoHanders) {
+    std::string list = "* 1-Handed Weapons\n";
+    list += "Rare One-Handed Maul, 30000, 700, 1\n";  // swings at 0 s and 70 s
+    for (int i = 0; i < quickOneHanders; ++i) {
+        list += "Quick " + std::to_string(i) + ", " + std::to_string(4 + i % 5) + ", " +
+                std::to_string(3 + i % 3) + ", 1\n";
+    }
+    list += "* 2-Handed Weapons\n";
+    list += "Rare Great Maul, 30000, 1300, 2\n";  // swings at 0 s only
+    list += "Rare Twin Swing, 25000, 700, 2\n";   // swings at 0 s and 70 s
+    for (int i = 0; i < quickTwoHanders; ++i) {
+        list += "Quick Great " + std::to_string(i) + ", " + std::to_string(6 + i % 4) + ", " +
+                std::to_string(3 + i % 2) + ", 2\n";
+    }
+    return ReadWeaponRows(list);
+}
+
+// However seldom a weapon hits, the early stop ranks the best rows as playing every fight
+// does: a run of fights without a hit is no proof of the fights to come.
+TEST(RankingRoundsTest, RareHeavyHittersRankAsPlayingEveryFightDoes) {
+    constexpr int kFights = 200;
+    const struct {
+        const char* name;
+        RankedHands hands;
+        int quickOneHanders;
+        int quickTwoHanders;
+    } lists[] = {
+        {"right hand", RankedHands::Right, 16, 8},
+        {"left hand", RankedHands::Left, 24, 0},
+        {"both hands", RankedHands::Both, 4, 20},
+    };
+    int rareStoppedOnce = 0;
+    for (const auto& list : lists) {
+        const std::vector<std::string> rows =
+            RareHeavyRows(list.quickOneHanders, list.quickTwoHanders);
+        for (int chanceToHit : {1, 2, 4}) {
+            SimulationInput character = BothHands();
+            character.chanceToHit = chanceToHit;
+            const RankingPlan plan = PlanRanking(character, rows, list.hands);
+            ASSERT_GT(plan.candidates.size(), static_cast<std::size_t>(kRankedInFull));
+            for (std::uint32_t base = 1; base <= 6; ++base) {
+                SCOPED_TRACE(std::string(list.name) + ", chance to hit " +
+                             std::to_string(chanceToHit) + ", base seed " + std::to_string(base));
+                const Ranking early = RankCandidates(plan.candidates, base, kFights, kThreads);
+                const Ranking full = RankCandidates(plan.candidates, base, kFights, kThreads, {},
+                                                    RankingStop::Never);
+                ASSERT_TRUE(early && full);
+                EXPECT_EQ(BestKeys(early), BestKeys(full));
+                // The rare weapons are the best of each list.
+                EXPECT_NE(Key(full->front().candidate).find("Rare"), std::string::npos);
+                for (const RankedCandidate& row : *early) {
+                    if (!row.complete && Key(row.candidate).find("Rare") != std::string::npos) {
+                        ++rareStoppedOnce;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rareStoppedOnce, 0);
 }
 
 TEST(RankingRoundsTest, FightsOfNoLengthStopNoneAndKeepTheListOrder) {

@@ -52,7 +52,7 @@ Texts Stamps(const Texts& lines) {
     return stamps;
 }
 
-std::array<int, 6> TotalsOf(const SimulationTotals& t) {
+std::array<std::int64_t, 6> TotalsOf(const SimulationTotals& t) {
     return {t.primary, t.primaryDouble, t.secondary, t.secondaryDouble, t.total, t.attackSteps};
 }
 
@@ -233,7 +233,7 @@ TEST(SimulationEngineTest, NoLengthRunsNoStep) {
         in.dualWield = in.doubleAttack = true;
         const SimulationResult result = RunSimulation(in, kAnySeed);
         EXPECT_EQ(Lines(result), (Texts{"", "End of Simulation."}));
-        EXPECT_EQ(TotalsOf(result.totals), (std::array<int, 6>{}));
+        EXPECT_EQ(TotalsOf(result.totals), (std::array<std::int64_t, 6>{}));
     }
 }
 
@@ -394,7 +394,6 @@ TEST(SimulationEngineTest, DamageDraws) {
         {"no damage", 2, 0},
         {"a largest hit of 0", 1, -1},
         {"a negative multiplier", -1, 1},
-        {"a product that wraps to 0", 65536, 65536},
     };
     for (const auto& c : ones) {
         SCOPED_TRACE(c.name);
@@ -405,6 +404,90 @@ TEST(SimulationEngineTest, DamageDraws) {
         const SimulationResult result = RunSimulation(in, kAnySeed);
         EXPECT_EQ(result.totals.primary, result.totals.attackSteps) << "every hit does 1";
     }
+}
+
+// The divisor is multiplier x damage + 1 in 64 bits, never a wrapped 32-bit product: a
+// divisor of 2^32 - 1 must not act as -1 and make every hit 1.
+TEST(SimulationEngineTest, DamageDivisorIsTakenIn64Bits) {
+    const struct {
+        const char* name;
+        int multiplier, damage;
+        int divisor;
+    } cases[] = {
+        {"the usual 2 x 10 + 1", 2, 10, 21},
+        {"a largest hit of -1 leaves 0: it hits for 1", 1, -2, 1},
+        {"a negative divisor acts as its size", 1, -11, 10},
+        {"the draws' last value", 2, 16383, 32767},
+        {"exactly the draws", 1, 32767, 32768},
+        {"one past the draws", 2, 16384, 32768},
+        {"2^31 - 1", 2, 1073741823, 32768},
+        {"2^31, past 32 signed bits", 1, INT_MAX, 32768},
+        {"2^31 + 1", 2, 1073741824, 32768},
+        {"2^32 - 1, which 32 bits wrap to -1", 2, INT_MAX, 32768},
+        {"2^32 + 1, which 32 bits wrap to 1", 65536, 65536, 32768},
+        {"-(2^32) + 1", -2, INT_MAX, 32768},
+        {"the largest product", INT_MIN, INT_MIN, 32768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DamageDivisor(c.multiplier, c.damage), c.divisor);
+    }
+
+    // Every divisor past the draws deals the draw itself plus one: the same fight, hit for hit,
+    // as a divisor just past them.
+    SimulationInput in = Basic(0, 30, 10);
+    in.damageMultiplier = 2;
+    in.rightDamage = 20000;
+    const SimulationResult reference = RunSimulation(in, kAnySeed);
+    EXPECT_GT(reference.totals.primary, reference.totals.attackSteps * 1000);
+    for (const auto& c : cases) {
+        if (c.divisor != 32768) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        in.damageMultiplier = c.multiplier;
+        in.rightDamage = c.damage;
+        const SimulationResult result = RunSimulation(in, kAnySeed);
+        EXPECT_EQ(TotalsOf(result.totals), TotalsOf(reference.totals));
+        EXPECT_EQ(Lines(result), Lines(reference));
+    }
+}
+
+// The longest fight the Simulate button accepts, a swing in every step, every swing a hit of
+// up to the largest damage: its totals pass 2^31 many times over and stay whole.
+TEST(SimulationEngineTest, TheLargestAcceptedFightKeepsItsTotalsWhole) {
+    SimulationInput in = Basic(0, 0, 1);
+    in.showTime = false;
+    in.damageMultiplier = 2;
+    in.rightDamage = INT_MAX;
+    // A swing line and a blank line a step: the log's bound is reached at about 55,924 min.
+    in.minutes = 55924;
+    while (CanSimulate(in)) {
+        ++in.minutes;
+    }
+    --in.minutes;
+    for (in.seconds = 0; in.seconds < 60; ++in.seconds) {
+        if (!CanSimulate(in)) {
+            break;
+        }
+    }
+    --in.seconds;
+    ASSERT_TRUE(CanSimulate(in));
+    const std::int64_t steps = StepCount(in.minutes, in.seconds);
+    EXPECT_GT(steps, kMaxLogLines / 2 - 100);
+
+    // Each step: the roll to hit, which passes, then the damage, the draw plus one.
+    RandomGenerator random(kAnySeed);
+    std::int64_t expected = 0;
+    for (std::int64_t i = 0; i < steps; ++i) {
+        random.Draw();
+        expected += random.Draw() + 1;
+    }
+    const SimulationTotals totals = RunSimulationTotals(in, kAnySeed);
+    EXPECT_EQ(totals.attackSteps, steps);
+    EXPECT_EQ(totals.primary, expected);
+    EXPECT_EQ(totals.total, expected);
+    EXPECT_GT(totals.total, std::int64_t{INT_MAX} * 100);
 }
 
 TEST(SimulationEngineTest, ChanceToHitOutsideTheRangeActsAsAPlainNumber) {
@@ -649,7 +732,7 @@ TEST(SimulationEngineTest, ProgressIsPublishedAndTheResultUnchanged) {
     std::atomic<bool> cancel{false};
     std::atomic<std::int64_t> stepsDone{-1};
     const std::optional<SimulationResult> followed =
-        RunSimulation(in, kGoldenSeed, SimulationProgress{&cancel, &stepsDone});
+        RunSimulation(in, kGoldenSeed, WorkProgress{&cancel, &stepsDone});
     ASSERT_TRUE(followed.has_value());
     const SimulationResult direct = RunSimulation(in, kGoldenSeed);
     EXPECT_EQ(Lines(*followed), Lines(direct));
@@ -666,7 +749,7 @@ TEST(SimulationEngineTest, CancelStopsTheRunAtItsNextCheck) {
     in.leftDelay = 1;
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> stepsDone{0};
-    EXPECT_FALSE(RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone}));
+    EXPECT_FALSE(RunSimulation(in, kAnySeed, WorkProgress{&cancel, &stepsDone}));
     EXPECT_EQ(stepsDone.load(), kStepsPerProgressCheck);
 
     // From another thread, while it runs.
@@ -674,7 +757,7 @@ TEST(SimulationEngineTest, CancelStopsTheRunAtItsNextCheck) {
     stepsDone = 0;
     std::optional<SimulationResult> result;
     std::thread run([&] {
-        result = RunSimulation(in, kAnySeed, SimulationProgress{&cancel, &stepsDone});
+        result = RunSimulation(in, kAnySeed, WorkProgress{&cancel, &stepsDone});
     });
     // A guard, not a measure: a run that never reports must not hang the test.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);

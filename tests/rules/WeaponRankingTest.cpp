@@ -71,7 +71,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     const std::vector<std::string> rows = ReadWeaponRows(kList);
     std::atomic<std::int64_t> fightsDone{0};
     const Ranking ranking = RankWeapons(BothHands(), rows, RankedHands::Right, kBase, kFights, 2,
-                                        BatchProgress{nullptr, &fightsDone});
+                                        WorkProgress{nullptr, &fightsDone});
     ASSERT_TRUE(ranking.has_value());
     // Stick and Club tie exactly, fight for fight: they stay in list order.
     EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
@@ -150,8 +150,8 @@ TEST(WeaponRankingTest, RowsWithoutWeapons) {
 }
 
 // Totals of `count` fights: `high` of them `value + 1`, the rest `value`.
-std::vector<int> TotalsOf(int count, int value, int high) {
-    std::vector<int> totals(static_cast<std::size_t>(count), value);
+std::vector<std::int64_t> TotalsOf(int count, int value, int high) {
+    std::vector<std::int64_t> totals(static_cast<std::size_t>(count), value);
     std::fill(totals.begin(), totals.begin() + high, value + 1);
     return totals;
 }
@@ -159,7 +159,7 @@ std::vector<int> TotalsOf(int count, int value, int high) {
 TEST(WeaponRankingTest, RowText) {
     const struct {
         const char* name;
-        std::vector<int> totals;
+        std::vector<std::int64_t> totals;
         int seconds;
         int damage, delay;
         const char* weaponName;
@@ -209,8 +209,8 @@ TEST(WeaponRankingTest, RowText) {
 TEST(WeaponRankingTest, RowTextOfPairsOfTheLeftHandAndOfRowsStoppedEarly) {
     const ListedWeapon rapier{"", "Rapier", 10, 24, 1};
     const ListedWeapon dagger{"", "Dagger", 5, 19, 1};
-    const FightStatistics full = Summarize(std::vector<int>{100, 160}, kTwoMinutes);
-    const FightStatistics one = Summarize(std::vector<int>{130}, kTwoMinutes);
+    const FightStatistics full = Summarize(std::vector<std::int64_t>{100, 160}, kTwoMinutes);
+    const FightStatistics one = Summarize(std::vector<std::int64_t>{130}, kTwoMinutes);
     const struct {
         const char* name;
         RankedCandidate ranked;
@@ -239,7 +239,7 @@ TEST(WeaponRankingTest, CancelledBeforeItStartsRanksNothing) {
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> fightsDone{0};
     EXPECT_FALSE(RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase, kFights,
-                             2, BatchProgress{&cancel, &fightsDone}));
+                             2, WorkProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 0);
 }
 
@@ -250,7 +250,7 @@ TEST(WeaponRankingTest, CancelDuringALongRankingEndsItPromptly) {
     Ranking ranking;
     std::thread run([&] {
         ranking = RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase,
-                              kLongBatch, 2, BatchProgress{&cancel, &fightsDone});
+                              kLongBatch, 2, WorkProgress{&cancel, &fightsDone});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (fightsDone.load() < 100 && std::chrono::steady_clock::now() < giveUp) {

@@ -34,8 +34,9 @@ inline SimulationInput BothHands(int minutes = 2) {
 
 // The totals of fights 0 to count - 1 from `base`, each played as the logged run the swing
 // log shows: what a batch of the same fights must hold, fight for fight.
-inline std::vector<int> LoggedTotals(const SimulationInput& input, std::uint32_t base, int count) {
-    std::vector<int> totals;
+inline std::vector<std::int64_t> LoggedTotals(const SimulationInput& input, std::uint32_t base,
+                                              int count) {
+    std::vector<std::int64_t> totals;
     for (int i = 0; i < count; ++i) {
         totals.push_back(
             RunSimulation(input, FightSeed(base, static_cast<std::uint32_t>(i))).totals.total);
