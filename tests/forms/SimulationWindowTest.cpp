@@ -12,6 +12,7 @@
 #include "forms/templates/Templates.h"
 #include "rules/ClassRules.h"
 #include "rules/SimulationEngine.h"
+#include "support/FightFixtures.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -309,13 +310,13 @@ TEST(SimulationTemplateTest, SecondaryDoubleAttackLabelHasTwoBlanks) {
     form.DestroyWindow();                     // takes the window with it
 }
 
-// Any total the program can make, ten digits and a sign, fits its value box: each of the six
-// is as wide as eleven characters of the dialog font (a character is 4 dialog units wide on
-// average) and its sunken edges, and still starts where it did, inside the group box with a
-// gap before its frame. How wide the digits really are is each view's to show: their GUI tests
-// draw "-2147483648" in these boxes.
+// Any total a fight with its log can reach, 13 digits (kWidestTotalText), fits its value box:
+// each of the six is as wide as thirteen characters of the dialog font (a character is 4
+// dialog units wide on average) and its sunken edges, and still starts where it did, inside
+// the group box with a gap before its frame. How wide the digits really are is each view's to
+// show: their GUI tests draw the widest total in these boxes.
 TEST(SimulationTemplateTest, TheTotalsHoldTheWidestTotalInsideTheirGroupBox) {
-    constexpr int kWidestTotal = 11;  // "-2147483648"
+    const int kWidestTotal = static_cast<int>(std::string(kWidestTotalText).size());
     constexpr int kCharacter = 4;
     constexpr int kEdges = 2;
     constexpr int kGapBeforeFrame = 2;

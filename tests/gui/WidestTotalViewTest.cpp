@@ -1,5 +1,5 @@
 // Texts that must show whole on the real Qt windows, in the dialog font as Qt draws it: the
-// widest total the program can make, ten digits and a sign, in each of the simulation
+// widest total a fight with its log can deal, 13 digits, in each of the simulation
 // window's six totals, and the longest status of the Fight Statistics window.
 
 #include <QFontMetrics>
@@ -13,6 +13,7 @@
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
+#include "support/FightFixtures.h"
 #include "ui/WinApp.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class WidestTotalView : public GuiTest {};
 
 TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
-    const std::string widest = "-2147483648";
+    const std::string widest = kWidestTotalText;
     CWinApp app;
     CMorvaneDlg form;
     app.m_pMainWnd = &form;

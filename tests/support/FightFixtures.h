@@ -32,6 +32,13 @@ inline SimulationInput BothHands(int minutes = 2) {
     return in;
 }
 
+// The largest total a fight with its log can deal, and so the widest one a box shows: its
+// longest log holds at most four hits in every five lines (a step's four swings, then its
+// blank line), each hit at most kDrawCount.
+inline constexpr std::int64_t kWidestTotal = (kMaxLogLines - 2) * 4 / 5 * kDrawCount;
+inline const char* const kWidestTotalText = "1759218532352";
+static_assert(kWidestTotal == 1'759'218'532'352);
+
 // The totals of fights 0 to count - 1 from `base`, each played as the logged run the swing
 // log shows: what a batch of the same fights must hold, fight for fight.
 inline std::vector<std::int64_t> LoggedTotals(const SimulationInput& input, std::uint32_t base,

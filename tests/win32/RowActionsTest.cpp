@@ -14,6 +14,7 @@
 #include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "support/FightFixtures.h"
 #include "support/TempFolder.h"
 #include "ui/win32/ControlAdapter.h"
 #include "ui/win32/Utf16.h"
@@ -137,7 +138,7 @@ TEST_F(RowActionsWin32, ARightClickSelectsTheRowTheMenuActsOn) {
 }
 
 TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
-    const std::wstring widest = L"-2147483648";
+    const std::wstring widest = win32::Widen(kWidestTotalText);
     ChooseClass(kWarrior);
     Click(IDC_SIMULATE);
     ASSERT_NE(form.m_pSimDlg, nullptr);
