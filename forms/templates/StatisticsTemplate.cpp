@@ -8,12 +8,14 @@ using K = ControlKind;
 DialogTemplate MakeStatistics() {
     constexpr std::uint32_t kValue = kCenter | kCenterVertically | kSunken;
     constexpr std::uint32_t kLabel = kRightAlign | kCenterVertically;
-    // The results sit in three columns of a label and its value.
-    constexpr int kLabel1 = 12, kValue1 = 55;
-    constexpr int kLabel2 = 95, kValue2 = 138;
-    constexpr int kLabel3 = 178, kValue3 = 221;
-    constexpr int kLabelW = 40, kValueW = 36;
-    constexpr int kRowA = 63, kRowB = 77, kRowC = 91;
+    // The results sit in two columns of a label and its value, read row by row; each value
+    // box holds the largest total a fight with its log can deal, 13 digits and a decimal.
+    constexpr int kLabel1 = 12, kValue1 = 60;
+    constexpr int kLabel2 = 136, kValue2 = 184;
+    constexpr int kLabelW = 44, kValueW = 70;
+    constexpr int kRowA = 63, kRowB = 77, kRowC = 91, kRowD = 105;
+    // What stands below the results moves down by their fourth row.
+    constexpr int kBelow = 14;
     // Template order is the tab order and the stacking order.
     std::vector<ControlTemplate> c = {
         {IDC_STATIC, K::Static, "Fights:", kLabel, 7, 7, 26, 14, "", IDC_FIGHTS},
@@ -28,41 +30,44 @@ DialogTemplate MakeStatistics() {
         // Two lines: the longest status (a cancelled run beside the previous one's numbers)
         // wraps rather than being cut.
         {IDC_STATISTICS_STATUS, K::Static, "", kWordWrap, 7, 34, 254, 17, "Statistics status"},
-        {IDC_STATIC, K::GroupBox, "Total damage of one fight", kNoStyle, 7, 51, 254, 56},
+        {IDC_STATIC, K::GroupBox, "Total damage of one fight", kNoStyle, 7, 51, 254, 56 + kBelow},
         {IDC_STATIC, K::Static, "Mean:", kLabel, kLabel1, kRowA, kLabelW, 8, "", IDC_MEAN},
         {IDC_MEAN, K::Static, "", kValue, kValue1, kRowA, kValueW, 8, "Mean total damage"},
         {IDC_STATIC, K::Static, "Interval:", kLabel, kLabel2, kRowA, kLabelW, 8, "", IDC_INTERVAL},
         {IDC_INTERVAL, K::Static, "", kValue, kValue2, kRowA, kValueW, 8,
          "95 per cent interval of the mean"},
-        {IDC_STATIC, K::Static, "Deviation:", kLabel, kLabel3, kRowA, kLabelW, 8, "",
+        {IDC_STATIC, K::Static, "Deviation:", kLabel, kLabel1, kRowB, kLabelW, 8, "",
          IDC_DEVIATION},
-        {IDC_DEVIATION, K::Static, "", kValue, kValue3, kRowA, kValueW, 8,
+        {IDC_DEVIATION, K::Static, "", kValue, kValue1, kRowB, kValueW, 8,
          "Standard deviation of the totals"},
-        {IDC_STATIC, K::Static, "Smallest:", kLabel, kLabel1, kRowB, kLabelW, 8, "", IDC_SMALLEST},
-        {IDC_SMALLEST, K::Static, "", kValue, kValue1, kRowB, kValueW, 8, "Smallest total damage"},
-        {IDC_STATIC, K::Static, "Median:", kLabel, kLabel2, kRowB, kLabelW, 8, "", IDC_MEDIAN},
-        {IDC_MEDIAN, K::Static, "", kValue, kValue2, kRowB, kValueW, 8, "Median total damage"},
-        {IDC_STATIC, K::Static, "Largest:", kLabel, kLabel3, kRowB, kLabelW, 8, "", IDC_LARGEST},
-        {IDC_LARGEST, K::Static, "", kValue, kValue3, kRowB, kValueW, 8, "Largest total damage"},
-        {IDC_STATIC, K::Static, "Damage per second:", kLabel, kLabel1, kRowC, kValue2 - 4 - kLabel1,
+        {IDC_STATIC, K::Static, "Smallest:", kLabel, kLabel2, kRowB, kLabelW, 8, "", IDC_SMALLEST},
+        {IDC_SMALLEST, K::Static, "", kValue, kValue2, kRowB, kValueW, 8, "Smallest total damage"},
+        {IDC_STATIC, K::Static, "Median:", kLabel, kLabel1, kRowC, kLabelW, 8, "", IDC_MEDIAN},
+        {IDC_MEDIAN, K::Static, "", kValue, kValue1, kRowC, kValueW, 8, "Median total damage"},
+        {IDC_STATIC, K::Static, "Largest:", kLabel, kLabel2, kRowC, kLabelW, 8, "", IDC_LARGEST},
+        {IDC_LARGEST, K::Static, "", kValue, kValue2, kRowC, kValueW, 8, "Largest total damage"},
+        {IDC_STATIC, K::Static, "Damage per second:", kLabel, kLabel1, kRowD, kValue2 - 4 - kLabel1,
          8, "", IDC_DAMAGE_PER_SECOND},
-        {IDC_DAMAGE_PER_SECOND, K::Static, "", kValue, kValue2, kRowC, kValueW, 8,
+        {IDC_DAMAGE_PER_SECOND, K::Static, "", kValue, kValue2, kRowD, kValueW, 8,
          "Mean damage per second"},
-        {IDC_HISTOGRAM, K::Histogram, "", kNoStyle, 7, 113, 254, 64, "Histogram of the totals"},
-        {IDC_RANK_WEAPONS, K::PushButton, "Rank Weapons", kTabStop, 7, 183, 60, 14, "Rank Weapons"},
-        {IDC_STATIC, K::Static, "Rank:", kLabel, 72, 183, 24, 14, "", IDC_RANK_HANDS},
+        {IDC_HISTOGRAM, K::Histogram, "", kNoStyle, 7, 113 + kBelow, 254, 64,
+         "Histogram of the totals"},
+        {IDC_RANK_WEAPONS, K::PushButton, "Rank Weapons", kTabStop, 7, 183 + kBelow, 60, 14,
+         "Rank Weapons"},
+        {IDC_STATIC, K::Static, "Rank:", kLabel, 72, 183 + kBelow, 24, 14, "", IDC_RANK_HANDS},
         // Not sorted: the entries stand in the order of the hands.
-        {IDC_RANK_HANDS, K::DropDownList, "", kTabStop | kVerticalScroll, 98, 183, 80, 60,
+        {IDC_RANK_HANDS, K::DropDownList, "", kTabStop | kVerticalScroll, 98, 183 + kBelow, 80, 60,
          "Hands to rank"},
         // The column heads stand over the list's tab stops; the weapons' head names the hands
         // of the ranking shown.
-        {IDC_STATIC, K::Static, "DPS", kNoStyle, 9, 202, 28, 8},
-        {IDC_STATIC, K::Static, "\xC2\xB1 95 %", kNoStyle, 41, 202, 30, 8},
-        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202, 40, 8},
-        {IDC_RANKING_WEAPONS_HEAD, K::Static, "Right-hand weapon", kNoStyle, 125, 202, 130, 8},
+        {IDC_STATIC, K::Static, "DPS", kNoStyle, 9, 202 + kBelow, 28, 8},
+        {IDC_STATIC, K::Static, "\xC2\xB1 95 %", kNoStyle, 41, 202 + kBelow, 30, 8},
+        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202 + kBelow, 40, 8},
+        {IDC_RANKING_WEAPONS_HEAD, K::Static, "Right-hand weapon", kNoStyle, 125, 202 + kBelow, 130,
+         8},
         {IDC_RANKING, K::ListBox, "", kBorder | kTabStop | kVerticalScroll | kNotify | kUseTabStops,
-         7, 211, 254, 56, "Weapon ranking"},
-        {IDCANCEL, K::PushButton, "Close", kTabStop, 211, 273, 50, 14, "Close"},
+         7, 211 + kBelow, 254, 56, "Weapon ranking"},
+        {IDCANCEL, K::PushButton, "Close", kTabStop, 211, 273 + kBelow, 50, 14, "Close"},
     };
     return DialogTemplate{IDD_STATISTICS,
                           "Fight Statistics",
@@ -70,7 +75,7 @@ DialogTemplate MakeStatistics() {
                           0,
                           0,
                           268,
-                          293,
+                          293 + kBelow,
                           "MS Sans Serif",
                           8,
                           std::move(c),

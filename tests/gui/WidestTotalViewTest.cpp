@@ -20,8 +20,19 @@ namespace {
 
 class WidestTotalView : public GuiTest {};
 
+// The text set in a value box shows whole, inside its frame and the label's own margin.
+void ExpectShowsWhole(CDialog& window, int id, const std::string& text) {
+    SCOPED_TRACE(id);
+    window.SetDlgItemText(id, text);
+    auto* label = qobject_cast<QLabel*>(WidgetOf(window, id));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text().toStdString(), text);
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    EXPECT_LE(needed, room) << "the total is cut: " << needed << " pixels in " << room;
+}
+
 TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
-    const std::string widest = kWidestTotalText;
     CWinApp app;
     CMorvaneDlg form;
     app.m_pMainWnd = &form;
@@ -33,17 +44,20 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(simulation)->Window()));
     for (int id : {IDC_PRIMARY_DAMAGE, IDC_PRIMARY_DA_DAMAGE, IDC_SECONDARY_DAMAGE,
                    IDC_SECONDARY_DA_DAMAGE, IDC_NUMBER_OF_ATTACKS, IDC_TOTAL_DAMAGE}) {
-        SCOPED_TRACE(id);
-        simulation.SetDlgItemText(id, widest);
-        auto* label = qobject_cast<QLabel*>(WidgetOf(simulation, id));
-        ASSERT_NE(label, nullptr);
-        ASSERT_EQ(label->text().toStdString(), widest);
-        // The text goes inside the frame and the label's own margin.
-        const int room = label->contentsRect().width() - 2 * label->margin();
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-        EXPECT_LE(needed, room) << "the total is cut: " << needed << " pixels in " << room;
+        ExpectShowsWhole(simulation, id, kWidestTotalText);
     }
     ExpectViewMirrorsKit(simulation);
+
+    // The statistics' figures of such fights: a mean or a median with its decimal.
+    form.m_pSimDlg->Click(IDC_STATISTICS);
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    CStatisticsDlg& stats = *form.m_pStatsDlg;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(stats)->Window()));
+    for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
+                   IDC_DAMAGE_PER_SECOND}) {
+        ExpectShowsWhole(stats, id, std::string(kWidestTotalText) + ".5");
+    }
+    ExpectViewMirrorsKit(stats);
 }
 
 // The longest status of the Fight Statistics window, a cancelled run beside the previous

@@ -137,6 +137,27 @@ TEST_F(RowActionsWin32, ARightClickSelectsTheRowTheMenuActsOn) {
     EXPECT_EQ(RightHand(), weapon);
 }
 
+// The text set in a value box shows whole in its client area, in the box's own font.
+void ExpectShowsWhole(CDialog& window, int id, const std::wstring& text) {
+    SCOPED_TRACE(id);
+    window.SetDlgItemText(id, Narrow(text));
+    PumpMessages();
+    HWND value = NativeOf(window, id);
+    ASSERT_EQ(WindowTextOf(value), Narrow(text));
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(value, &client));
+    HDC dc = GetDC(value);
+    const HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(value, WM_GETFONT, 0, 0)));
+    SIZE needed{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &needed);
+    SelectObject(dc, before);
+    ReleaseDC(value, dc);
+    EXPECT_GT(needed.cx, 0);
+    EXPECT_LE(needed.cx, client.right - client.left)
+        << "the total is cut: " << needed.cx << " pixels in " << client.right - client.left;
+}
+
 TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
     const std::wstring widest = win32::Widen(kWidestTotalText);
     ChooseClass(kWarrior);
@@ -145,23 +166,15 @@ TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
     CSimulationDlg& simulation = *form.m_pSimDlg;
     for (int id : {IDC_PRIMARY_DAMAGE, IDC_PRIMARY_DA_DAMAGE, IDC_SECONDARY_DAMAGE,
                    IDC_SECONDARY_DA_DAMAGE, IDC_NUMBER_OF_ATTACKS, IDC_TOTAL_DAMAGE}) {
-        SCOPED_TRACE(id);
-        simulation.SetDlgItemText(id, Narrow(widest));
-        PumpMessages();
-        HWND value = NativeOf(simulation, id);
-        ASSERT_EQ(WindowTextOf(value), Narrow(widest));
-        RECT client{};
-        GetClientRect(value, &client);
-        HDC dc = GetDC(value);
-        const HGDIOBJ before =
-            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(value, WM_GETFONT, 0, 0)));
-        SIZE needed{};
-        GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &needed);
-        SelectObject(dc, before);
-        ReleaseDC(value, dc);
-        EXPECT_GT(needed.cx, 0);
-        EXPECT_LE(needed.cx, client.right - client.left)
-            << "the total is cut: " << needed.cx << " pixels in " << client.right - client.left;
+        ExpectShowsWhole(simulation, id, widest);
+    }
+    // The statistics' figures of such fights: a mean or a median with its decimal.
+    PostMessageW(NativeOf(simulation, IDC_STATISTICS), BM_CLICK, 0, 0);
+    PumpMessages();
+    ASSERT_NE(form.m_pStatsDlg, nullptr);
+    for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
+                   IDC_DAMAGE_PER_SECOND}) {
+        ExpectShowsWhole(*form.m_pStatsDlg, id, widest + L".5");
     }
 }
 
