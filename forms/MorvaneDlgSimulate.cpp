@@ -90,8 +90,12 @@ SimulationInput CMorvaneDlg::SimulationInputFromFields() const {
     return in;
 }
 
+// A refused read has shown its message and put the focus on the field: no fight is played from
+// a form that does not say what it shows, and the windows keep the last run.
 void CMorvaneDlg::OnSimulate() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) {
+        return;
+    }
     const SimulationInput input = SimulationInputFromFields();
     // A run holds its whole log and counts its steps in 32-bit ticks: a fight that might not
     // fit either is refused before it starts.
