@@ -16,9 +16,9 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
-#include "forms/StatisticsJob.h"
 #include "forms/TextFile.h"
 #include "forms/WhatIfDlg.h"
+#include "forms/WorkFollower.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "rules/DamageSweep.h"
@@ -30,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr UINT kTimer = CWhatIfDlg::kWorkTimer;
+constexpr UINT kTimer = WorkFollower::kWorkTimer;
 enum Entry { kLevelEntry, kDoubleAttackEntry, kDualWieldEntry, kChanceEntry };
 constexpr SweepVariable kVariables[] = {SweepVariable::Level, SweepVariable::DoubleAttackSkill,
                                         SweepVariable::DualWieldSkill, SweepVariable::ChanceToHit};
