@@ -29,9 +29,9 @@ void RunCurve(benchmark::State& state, SweepVariable vary) {
     std::int64_t fights = 0;
     for (auto _ : state) {
         std::optional<DamageSweep> sweep =
-            RunSweep(studied, kWarrior, vary, base++, kFightsPerPoint, threads);
+            RunSweep(PlanSweep(studied, kWarrior, vary, kFightsPerPoint), base++, threads);
         benchmark::DoNotOptimize(sweep->points.data());
-        fights = SweepFightCount(studied, kWarrior, vary, kFightsPerPoint);
+        fights = PlanSweep(studied, kWarrior, vary, kFightsPerPoint).fights;
     }
     state.counters["fights"] = static_cast<double>(fights);
 }

@@ -31,13 +31,12 @@ std::unique_ptr<StatisticsJob<std::vector<RankedCandidate>>> StartRanking(
         });
 }
 
-std::unique_ptr<StatisticsJob<DamageSweep>> StartSweep(const SimulationInput& studied,
-                                                       int classIndex, SweepVariable vary,
-                                                       std::uint32_t base, int count, int threads) {
+std::unique_ptr<StatisticsJob<DamageSweep>> StartSweep(SweepPlan plan, std::uint32_t base,
+                                                       int threads) {
+    const std::int64_t total = plan.fights;
     return StatisticsJob<DamageSweep>::Start(
-        SweepFightCount(studied, classIndex, vary, count),
-        [studied, classIndex, vary, base, count, threads](const BatchProgress& progress) {
-            return RunSweep(studied, classIndex, vary, base, count, threads, progress);
+        total, [plan = std::move(plan), base, threads](const BatchProgress& progress) {
+            return RunSweep(plan, base, threads, progress);
         });
 }
 

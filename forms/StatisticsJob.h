@@ -99,10 +99,9 @@ std::unique_ptr<StatisticsJob<FightStatistics>> StartStatistics(const Simulation
 // (RankCandidates).
 std::unique_ptr<StatisticsJob<std::vector<RankedCandidate>>> StartRanking(
     std::vector<RankingCandidate> candidates, std::uint32_t base, int count, int threads);
-// The curve of `vary` (RunSweep), `count` fights a point.
-std::unique_ptr<StatisticsJob<DamageSweep>> StartSweep(const SimulationInput& studied,
-                                                       int classIndex, SweepVariable vary,
-                                                       std::uint32_t base, int count, int threads);
+// The planned curve (RunSweep), every point from the seeds after `base`.
+std::unique_ptr<StatisticsJob<DamageSweep>> StartSweep(SweepPlan plan, std::uint32_t base,
+                                                       int threads);
 
 // The threads the work runs on: as many as the machine has cores, at least one.
 int StatisticsThreads();

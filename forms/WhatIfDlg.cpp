@@ -112,10 +112,10 @@ void CWhatIfDlg::OnDraw() {
     }
     const int fights = m_nFightsPerPoint;
     const std::uint32_t seed = fight->seed;
-    const std::size_t points = SweepValues(fight->input, fight->classIndex, vary).size();
+    SweepPlan plan = PlanSweep(fight->input, fight->classIndex, vary, fights);
+    const std::size_t points = plan.values.size();
     m_work.Follow(
-        StartSweep(fight->input, fight->classIndex, vary, seed, fights, StatisticsThreads()),
-        IDC_DRAW,
+        StartSweep(std::move(plan), seed, StatisticsThreads()), IDC_DRAW,
         "Drawing " + CountText(static_cast<int>(points), "point", "points") + ", " +
             CountText(fights, "fight", "fights") + " each...",
         {"fights per point",

@@ -69,17 +69,6 @@ std::string LowerName(SweepVariable vary) {
     return name;
 }
 
-// The index of the point whose fight is the studied one, among the fights of `values`.
-std::optional<std::size_t> StudiedPointOf(const SimulationInput& studied, int classIndex,
-                                          SweepVariable vary, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (SameFight(SweepInput(studied, classIndex, vary, values[i]), studied)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string SweepVariableName(SweepVariable vary) {
@@ -182,47 +171,58 @@ SimulationInput SweepInput(const SimulationInput& studied, int classIndex, Sweep
     return input;
 }
 
-std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, SweepVariable vary,
-                             int fightsPerPoint) {
-    const std::vector<int> values = SweepValues(studied, classIndex, vary);
-    if (values.empty() || fightsPerPoint <= 0) {
-        return 0;
+SweepPlan PlanSweep(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                    int fightsPerPoint) {
+    SweepPlan plan;
+    plan.vary = vary;
+    plan.studied = studied;
+    plan.studiedValue = StudiedValue(studied, vary);
+    plan.fightsPerPoint = fightsPerPoint;
+    plan.values = SweepValues(studied, classIndex, vary);
+    plan.inputs.reserve(plan.values.size());
+    for (std::size_t i = 0; i < plan.values.size(); ++i) {
+        plan.inputs.push_back(SweepInput(studied, classIndex, vary, plan.values[i]));
+        if (!plan.studiedPoint && SameFight(plan.inputs.back(), studied)) {
+            plan.studiedPoint = i;
+        }
     }
-    const bool ownRun = !StudiedPointOf(studied, classIndex, vary, values);
-    return static_cast<std::int64_t>(values.size() + (ownRun ? 1 : 0)) * fightsPerPoint;
+    plan.studiedOnCurve =
+        SameFight(SweepInput(studied, classIndex, vary, plan.studiedValue), studied);
+    if (!plan.values.empty() && fightsPerPoint > 0) {
+        const std::size_t batches = plan.values.size() + (plan.studiedPoint ? 0 : 1);
+        plan.fights = static_cast<std::int64_t>(batches) * fightsPerPoint;
+    }
+    return plan;
 }
 
-std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
-                                    SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const BatchProgress& progress) {
+std::optional<DamageSweep> RunSweep(const SweepPlan& plan, std::uint32_t base, int threads,
+                                    const BatchProgress& progress) {
     DamageSweep sweep;
-    sweep.vary = vary;
-    const int seconds = FightSeconds(studied.minutes, studied.seconds);
-    const std::vector<int> values = SweepValues(studied, classIndex, vary);
-    if (values.empty()) {
+    sweep.vary = plan.vary;
+    if (plan.values.empty()) {
         return sweep;
     }
-    sweep.points.reserve(values.size());
-    for (const int value : values) {
-        const std::optional<std::vector<int>> totals = PlayFights(
-            SweepInput(studied, classIndex, vary, value), base, fightsPerPoint, threads, progress);
+    const int seconds = FightSeconds(plan.studied.minutes, plan.studied.seconds);
+    sweep.points.reserve(plan.values.size());
+    for (std::size_t i = 0; i < plan.values.size(); ++i) {
+        const std::optional<std::vector<int>> totals =
+            PlayFights(plan.inputs[i], base, plan.fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
         }
-        sweep.points.push_back(PointOf(value, Summarize(*totals, seconds)));
+        sweep.points.push_back(PointOf(plan.values[i], Summarize(*totals, seconds)));
     }
-    sweep.studiedPoint = StudiedPointOf(studied, classIndex, vary, values);
-    const int studiedValue = StudiedValue(studied, vary);
-    sweep.studiedOnCurve = SameFight(SweepInput(studied, classIndex, vary, studiedValue), studied);
-    if (sweep.studiedPoint) {
-        sweep.studied = sweep.points[*sweep.studiedPoint];
+    sweep.studiedPoint = plan.studiedPoint;
+    sweep.studiedOnCurve = plan.studiedOnCurve;
+    if (plan.studiedPoint) {
+        sweep.studied = sweep.points[*plan.studiedPoint];
     } else {
         const std::optional<std::vector<int>> totals =
-            PlayFights(studied, base, fightsPerPoint, threads, progress);
+            PlayFights(plan.studied, base, plan.fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
         }
-        sweep.studied = PointOf(studiedValue, Summarize(*totals, seconds));
+        sweep.studied = PointOf(plan.studiedValue, Summarize(*totals, seconds));
     }
     return sweep;
 }

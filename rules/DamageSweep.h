@@ -72,18 +72,36 @@ struct DamageSweep {
     bool studiedOnCurve = false;
 };
 
-// The fights RunSweep plays in all: one batch per value, and one more for the studied fight
-// when no point is it.
-std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, SweepVariable vary,
-                             int fightsPerPoint);
+// What a curve plays, worked out once before it runs: the values, the fight of each, which
+// of them is the studied fight, and the fights in all.
+struct SweepPlan {
+    SweepVariable vary = SweepVariable::Level;
+    std::vector<int> values;              // SweepValues
+    std::vector<SimulationInput> inputs;  // the fight of each value (SweepInput)
+    SimulationInput studied;
+    int studiedValue = 0;  // StudiedValue
+    // The index of the value whose fight is the studied fight, when there is one, and whether
+    // the curve's fight at the studied value is the studied fight (an odd chance to hit lies
+    // on the curve between two points).
+    std::optional<std::size_t> studiedPoint;
+    bool studiedOnCurve = false;
+    int fightsPerPoint = 0;
+    // The fights RunSweep plays in all: one batch per value, and one more for the studied
+    // fight when no point is it; 0 without values.
+    std::int64_t fights = 0;
+};
 
-// Plays `fightsPerPoint` fights at every value of SweepValues, fight i from FightSeed(base, i)
-// for every point, spread over `threads` threads (PlayFights). `progress` counts the fights
-// over all points; nothing when cancelled. A choice that is not available gives no points.
-// The caller checks that the studied fight's ticks fit (TicksFit); every point has its length.
-std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
-                                    SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const BatchProgress& progress = {});
+// The plan of the curve of `vary` for the studied fight, `fightsPerPoint` fights a point. A
+// choice that is not available has no values.
+SweepPlan PlanSweep(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                    int fightsPerPoint);
+
+// Plays the plan's fights at every value, fight i from FightSeed(base, i) for every point,
+// spread over `threads` threads (PlayFights). `progress` counts the fights over all points;
+// nothing when cancelled. A plan without values gives no points. The caller checks that the
+// studied fight's ticks fit (TicksFit); every point has its length.
+std::optional<DamageSweep> RunSweep(const SweepPlan& plan, std::uint32_t base, int threads,
+                                    const BatchProgress& progress = {});
 
 // The text a copy of the curve gives, tab-separated: a header row, then for every point its
 // value, mean total, damage per second and "± " its interval ("-" of one fight), rows ended

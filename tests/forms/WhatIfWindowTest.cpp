@@ -83,7 +83,7 @@ class WhatIfWindowTest : public ::testing::Test {
     DamageSweep RuleCurve(SweepVariable vary, int fights) const {
         const CMorvaneDlg::StudiedFight& fight = *dlg.LastFight();
         std::optional<DamageSweep> sweep =
-            RunSweep(fight.input, fight.classIndex, vary, fight.seed, fights, 2);
+            RunSweep(PlanSweep(fight.input, fight.classIndex, vary, fights), fight.seed, 2);
         EXPECT_TRUE(sweep.has_value());
         return sweep ? *sweep : DamageSweep{};
     }

@@ -212,7 +212,8 @@ TEST(DamageSweepTest, ASkillTheStudiedFightLeftOffIsTrainedOnTheCurve) {
     studied = Character(kWarrior, 30);
     studied.doubleAttack = false;
     studied.doubleAttackSkill = 0;
-    EXPECT_FALSE(RunSweep(studied, kWarrior, SweepVariable::Level, 7, 2, 1)->studiedOnCurve);
+    EXPECT_FALSE(
+        RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, 2), 7, 1)->studiedOnCurve);
 }
 
 TEST(DamageSweepTest, OtherPointsReplaceOnlyTheirValue) {
@@ -260,7 +261,7 @@ TEST(DamageSweepTest, PointsAreSingleStatisticsRunsOfTheirFights) {
         SCOPED_TRACE(SweepVariableName(vary));
         std::atomic<std::int64_t> done{0};
         const std::optional<DamageSweep> sweep =
-            RunSweep(studied, kWarrior, vary, kBase, kFights, 2, {nullptr, &done});
+            RunSweep(PlanSweep(studied, kWarrior, vary, kFights), kBase, 2, {nullptr, &done});
         ASSERT_TRUE(sweep);
         const std::vector<int> values = SweepValues(studied, kWarrior, vary);
         ASSERT_EQ(sweep->points.size(), values.size());
@@ -279,7 +280,7 @@ TEST(DamageSweepTest, PointsAreSingleStatisticsRunsOfTheirFights) {
         ExpectSameStatistics(sweep->studied.statistics,
                              Summarize(*PlayFights(studied, kBase, kFights, 1), seconds));
         EXPECT_EQ(sweep->studied.value, StudiedValue(studied, vary));
-        EXPECT_EQ(done.load(), SweepFightCount(studied, kWarrior, vary, kFights));
+        EXPECT_EQ(done.load(), PlanSweep(studied, kWarrior, vary, kFights).fights);
     }
 }
 
@@ -313,9 +314,11 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(SweepFightCount(row.studied, kWarrior, row.vary, kFights), row.fights * kFights);
+        const SweepPlan plan = PlanSweep(row.studied, kWarrior, row.vary, kFights);
+        EXPECT_EQ(plan.fights, row.fights * kFights);
+        EXPECT_EQ(plan.studiedPoint, row.point);
         const std::optional<DamageSweep> sweep =
-            RunSweep(row.studied, kWarrior, row.vary, kBase, kFights, 2);
+            RunSweep(PlanSweep(row.studied, kWarrior, row.vary, kFights), kBase, 2);
         ASSERT_TRUE(sweep);
         EXPECT_EQ(sweep->studiedPoint, row.point);
         EXPECT_EQ(sweep->studiedOnCurve, row.onCurve);
@@ -325,12 +328,12 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
 TEST(DamageSweepTest, AChoiceNotAvailablePlaysNothing) {
     std::atomic<std::int64_t> done{0};
     const std::optional<DamageSweep> sweep =
-        RunSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, kBase, 10, 2,
-                 {nullptr, &done});
+        RunSweep(PlanSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10),
+                 kBase, 2, {nullptr, &done});
     ASSERT_TRUE(sweep);
     EXPECT_TRUE(sweep->points.empty());
     EXPECT_EQ(done.load(), 0);
-    EXPECT_EQ(SweepFightCount(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10),
+    EXPECT_EQ(PlanSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10).fights,
               0);
     EXPECT_EQ(SweepDescription(*sweep), "No curve");
 }
@@ -338,8 +341,8 @@ TEST(DamageSweepTest, AChoiceNotAvailablePlaysNothing) {
 TEST(DamageSweepTest, CancelGivesNothing) {
     const SimulationInput studied = Character(kWarrior, 50);
     std::atomic<bool> cancel{true};
-    EXPECT_FALSE(
-        RunSweep(studied, kWarrior, SweepVariable::Level, kBase, 10, 2, {&cancel, nullptr}));
+    EXPECT_FALSE(RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, 10), kBase, 2,
+                          {&cancel, nullptr}));
 
     // Cancelled while it runs: it stops early and gives nothing.
     cancel = false;
@@ -347,8 +350,8 @@ TEST(DamageSweepTest, CancelGivesNothing) {
     constexpr int kFights = 400;
     std::optional<std::optional<DamageSweep>> outcome;
     std::thread worker([&] {
-        outcome =
-            RunSweep(studied, kWarrior, SweepVariable::Level, kBase, kFights, 2, {&cancel, &done});
+        outcome = RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, kFights), kBase, 2,
+                           {&cancel, &done});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (done.load() < kFights && std::chrono::steady_clock::now() < giveUp) {
@@ -358,7 +361,7 @@ TEST(DamageSweepTest, CancelGivesNothing) {
     worker.join();
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome);
-    EXPECT_LT(done.load(), SweepFightCount(studied, kWarrior, SweepVariable::Level, kFights));
+    EXPECT_LT(done.load(), PlanSweep(studied, kWarrior, SweepVariable::Level, kFights).fights);
 }
 
 // A sweep made by hand from totals whose texts are worked out: fights of 120 s.
@@ -441,7 +444,7 @@ TEST(DamageSweepTest, AFightOfNoLengthHasNoDamagePerSecond) {
     studied.minutes = 0;
     studied.seconds = 0;
     const std::optional<DamageSweep> sweep =
-        RunSweep(studied, kWarrior, SweepVariable::ChanceToHit, kBase, 4, 2);
+        RunSweep(PlanSweep(studied, kWarrior, SweepVariable::ChanceToHit, 4), kBase, 2);
     ASSERT_TRUE(sweep);
     ASSERT_EQ(sweep->points.size(), 51u);
     EXPECT_EQ(sweep->points[0].damagePerSecond, 0.0);
