@@ -6,7 +6,6 @@
 
 #include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
-#include "rules/SkillCap.h"
 
 namespace {
 
@@ -30,11 +29,16 @@ bool SameFight(const SimulationInput& a, const SimulationInput& b) {
            a.damageMultiplier == b.damageMultiplier;
 }
 
-// The cap of the varied skill at a level, as the main form's label for it reads.
+// A skill's cap, 0 where the class has none.
+int CapOf(const SkillCapRule& skill) {
+    return skill.cap.value_or(0);
+}
+
+// The cap of the varied skill at a level.
 int SkillCapAt(int classIndex, int level, SweepVariable vary) {
     const ClassRule rule = ClassRuleFor(classIndex, level);
-    return CapFromLabel(vary == SweepVariable::DoubleAttackSkill ? rule.doubleAttackCap
-                                                                 : rule.dualWieldCap);
+    return CapOf(vary == SweepVariable::DoubleAttackSkill ? rule.doubleAttackCap
+                                                          : rule.dualWieldCap);
 }
 
 SweepPoint PointOf(int value, FightStatistics statistics) {
@@ -152,10 +156,9 @@ SimulationInput SweepInput(const SimulationInput& studied, int classIndex, Sweep
             input.level = value;
             const ClassRule atLevel = ClassRuleFor(classIndex, value);
             input.doubleAttack = atLevel.doubleAttack;
-            input.doubleAttackSkill =
-                input.doubleAttack ? CapFromLabel(atLevel.doubleAttackCap) : 0;
+            input.doubleAttackSkill = input.doubleAttack ? CapOf(atLevel.doubleAttackCap) : 0;
             input.dualWield = atLevel.dualWield && studied.leftDelay > 0;
-            input.dualWieldSkill = input.dualWield ? CapFromLabel(atLevel.dualWieldCap) : 0;
+            input.dualWieldSkill = input.dualWield ? CapOf(atLevel.dualWieldCap) : 0;
             break;
         }
         case SweepVariable::DoubleAttackSkill:
