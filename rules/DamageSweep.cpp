@@ -18,15 +18,12 @@ constexpr int kSkillSteps = 50;
 
 constexpr std::string_view kPlusMinus = "\u00b1";
 
-// Two fights that play the same totals from the same seed. Whether time stamps are shown
-// changes the log only.
-bool SameFight(const SimulationInput& a, const SimulationInput& b) {
-    return a.level == b.level && a.rightDelay == b.rightDelay && a.leftDelay == b.leftDelay &&
-           a.rightDamage == b.rightDamage && a.leftDamage == b.leftDamage &&
-           a.doubleAttack == b.doubleAttack && a.doubleAttackSkill == b.doubleAttackSkill &&
-           a.dualWield == b.dualWield && a.dualWieldSkill == b.dualWieldSkill &&
-           a.chanceToHit == b.chanceToHit && a.minutes == b.minutes && a.seconds == b.seconds &&
-           a.damageMultiplier == b.damageMultiplier;
+// Two fights that play the same totals from the same seed: every input alike but whether
+// time stamps are shown, which changes the log only. The whole struct compares, so an input
+// added to it counts here too.
+bool SameFight(SimulationInput a, const SimulationInput& b) {
+    a.showTime = b.showTime;
+    return a == b;
 }
 
 // A skill's cap, 0 where the class has none.

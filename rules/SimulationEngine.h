@@ -23,6 +23,7 @@ struct SimulationInput {
     int seconds = 0;
     int damageMultiplier = 0;
     bool showTime = false;
+    bool operator==(const SimulationInput&) const = default;
 };
 
 // Damage per kind of swing and the steps that logged a swing. Sums wrap as 32-bit sums.

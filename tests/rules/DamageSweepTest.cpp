@@ -303,6 +303,10 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
     belowCap.dualWieldSkill = 150;
     SimulationInput skillBetween = studied;
     skillBetween.doubleAttackSkill = 101;  // cap 155: points 0, 3, 6, 9, 12, 16, ...
+    SimulationInput timeShown = studied;   // time stamps change the log, not the fight
+    timeShown.showTime = true;
+    SimulationInput otherMultiplier = studied;  // an input no point varies
+    otherMultiplier.damageMultiplier = 3;
     const Row rows[] = {
         {"level at the caps", studied, SweepVariable::Level, 29, true, 50},
         {"level below a cap", belowCap, SweepVariable::Level, std::nullopt, false, 51},
@@ -311,14 +315,15 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
         {"skill at the cap", studied, SweepVariable::DoubleAttackSkill, 50, true, 51},
         {"skill between points", skillBetween, SweepVariable::DoubleAttackSkill, std::nullopt, true,
          52},
+        {"time stamps shown", timeShown, SweepVariable::ChanceToHit, 30, true, 51},
+        {"another multiplier", otherMultiplier, SweepVariable::ChanceToHit, 30, true, 51},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const SweepPlan plan = PlanSweep(row.studied, kWarrior, row.vary, kFights);
         EXPECT_EQ(plan.fights, row.fights * kFights);
         EXPECT_EQ(plan.studiedPoint, row.point);
-        const std::optional<DamageSweep> sweep =
-            RunSweep(PlanSweep(row.studied, kWarrior, row.vary, kFights), kBase, 2);
+        const std::optional<DamageSweep> sweep = RunSweep(plan, kBase, 2);
         ASSERT_TRUE(sweep);
         EXPECT_EQ(sweep->studiedPoint, row.point);
         EXPECT_EQ(sweep->studiedOnCurve, row.onCurve);
