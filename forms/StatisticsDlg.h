@@ -8,7 +8,8 @@
 
 #include "forms/WorkFollower.h"
 #include "rules/FightStatistics.h"
-#include "rules/WeaponRanking.h"
+#include "rules/RankingCandidates.h"
+#include "rules/RankingRounds.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
 

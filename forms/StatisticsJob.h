@@ -11,8 +11,9 @@
 #include "rules/DamageSweep.h"
 #include "rules/FightBatch.h"
 #include "rules/FightStatistics.h"
+#include "rules/RankingCandidates.h"
+#include "rules/RankingRounds.h"
 #include "rules/SimulationEngine.h"
-#include "rules/WeaponRanking.h"
 #include "ui/BackgroundWork.h"
 
 // The work of the Fight Statistics and What If windows, on a thread of its own so the window

@@ -7,6 +7,7 @@
 
 #include "forms/MorvaneDlg.h"
 #include "forms/StatisticsText.h"
+#include "forms/SweepText.h"
 #include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"

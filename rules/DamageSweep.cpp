@@ -1,10 +1,7 @@
 #include "rules/DamageSweep.h"
 
-#include <cctype>
-#include <string>
 #include <utility>
 
-#include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
 
 namespace {
@@ -15,8 +12,6 @@ constexpr int kChanceStep = 2;
 constexpr int kHighestChance = 100;
 // A skill curve has at most this many steps: 51 values from 0 to the cap.
 constexpr int kSkillSteps = 50;
-
-constexpr std::string_view kPlusMinus = "\u00b1";
 
 // Two fights that play the same totals from the same seed: every input alike but whether
 // time stamps are shown, which changes the log only. The whole struct compares, so an input
@@ -49,42 +44,7 @@ SweepPoint PointOf(int value, FightStatistics statistics) {
     return point;
 }
 
-bool HasPerSecond(const FightStatistics& s) {
-    return s.count > 0 && s.fightSeconds > 0;
-}
-
-std::string IntervalPerSecondText(const SweepPoint& point) {
-    if (!HasPerSecond(point.statistics) || !HasSpread(point.statistics)) {
-        return "-";
-    }
-    return std::string(kPlusMinus) + " " + FormatFixed(point.interval, 2);
-}
-
-// The name inside a sentence: "level", "double attack skill".
-std::string LowerName(SweepVariable vary) {
-    std::string name = SweepVariableName(vary);
-    if (name.empty()) {
-        return name;
-    }
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 }  // namespace
-
-std::string SweepVariableName(SweepVariable vary) {
-    switch (vary) {
-        case SweepVariable::Level:
-            return "Level";
-        case SweepVariable::DoubleAttackSkill:
-            return "Double attack skill";
-        case SweepVariable::DualWieldSkill:
-            return "Dual wield skill";
-        case SweepVariable::ChanceToHit:
-            return "Chance to hit";
-    }
-    return "";
-}
 
 int StudiedValue(const SimulationInput& studied, SweepVariable vary) {
     switch (vary) {
@@ -225,64 +185,4 @@ std::optional<DamageSweep> RunSweep(const SweepPlan& plan, std::uint32_t base, i
         sweep.studied = PointOf(plan.studiedValue, Summarize(*totals, seconds));
     }
     return sweep;
-}
-
-std::string SweepCopyText(const DamageSweep& sweep, std::string_view lineEnd) {
-    std::string text = SweepVariableName(sweep.vary) + "\tMean total\tDamage per second\t" +
-                       std::string(kPlusMinus) + " 95 %";
-    text += lineEnd;
-    for (const SweepPoint& point : sweep.points) {
-        text += FormatInt(point.value) + "\t" + MeanText(point.statistics) + "\t" +
-                DamagePerSecondText(point.statistics) + "\t" + IntervalPerSecondText(point);
-        text += lineEnd;
-    }
-    return text;
-}
-
-std::string SweepReadout(const DamageSweep& sweep, std::size_t index) {
-    if (index >= sweep.points.size()) {
-        return "";
-    }
-    const SweepPoint& point = sweep.points[index];
-    const FightStatistics& s = point.statistics;
-    std::string text = SweepVariableName(sweep.vary) + " " + FormatInt(point.value) + ": " +
-                       DamagePerSecondText(s);
-    if (HasPerSecond(s) && HasSpread(s)) {
-        text += " " + IntervalPerSecondText(point);
-    }
-    text += " damage per second";
-    if (sweep.studiedPoint == index) {
-        return text + " (the studied fight)";
-    }
-    const FightStatistics& studied = sweep.studied.statistics;
-    if (!HasPerSecond(s) || s.count != studied.count || s.fightSeconds != studied.fightSeconds) {
-        return text;
-    }
-    // Both are sums over the same count of fights of the same length: their difference over
-    // that is the difference of the damages per second, exactly.
-    const std::int64_t difference = s.sum - studied.sum;
-    return text + " (" + (difference >= 0 ? "+" : "") +
-           FormatRatio(difference, std::int64_t{s.count} * s.fightSeconds, 2) +
-           " over the studied fight)";
-}
-
-std::string SweepDescription(const DamageSweep& sweep) {
-    if (sweep.points.empty()) {
-        return "No curve";
-    }
-    const SweepPoint& first = sweep.points.front();
-    const SweepPoint& last = sweep.points.back();
-    if (!HasPerSecond(first.statistics)) {
-        return "No damage per second: the fights have no length";
-    }
-    const std::string name = LowerName(sweep.vary);
-    auto at = [&](const SweepPoint& point) {
-        return DamagePerSecondText(point.statistics) + " at " + name + " " + FormatInt(point.value);
-    };
-    std::string text = "Damage per second ";
-    text += sweep.points.size() == 1 ? at(first) : "from " + at(first) + " to " + at(last);
-    const std::string studiedValue = FormatInt(sweep.studied.value);
-    text += sweep.studiedOnCurve ? "; the studied " + name + " " + studiedValue
-                                 : "; the studied fight (" + name + " " + studiedValue + ")";
-    return text + " gives " + DamagePerSecondText(sweep.studied.statistics);
 }

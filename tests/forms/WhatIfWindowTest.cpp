@@ -16,6 +16,7 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/SweepText.h"
 #include "forms/TextFile.h"
 #include "forms/WhatIfDlg.h"
 #include "forms/WorkFollower.h"
