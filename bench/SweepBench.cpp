@@ -81,9 +81,9 @@ void BM_LevelCurveFromTheClick(benchmark::State& state) {
     std::size_t points = 0;
     for (auto _ : state) {
         window.Click(IDC_DRAW);
-        while (window.HasTimer(CWhatIfDlg::kWorkTimer)) {
+        while (window.HasTimer(WorkFollower::kWorkTimer)) {
             std::this_thread::yield();
-            window.TimerFired(CWhatIfDlg::kWorkTimer);
+            window.TimerFired(WorkFollower::kWorkTimer);
         }
         points = window.FindControl(IDC_SWEEP_CHART)->chartPoints.size();
     }
