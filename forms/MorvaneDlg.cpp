@@ -142,14 +142,11 @@ void CMorvaneDlg::ClearSimDlg() {
     m_pSimDlg = nullptr;
 }
 
-void CMorvaneDlg::ClearStatisticsDlg(CStatisticsDlg* window) {
-    if (m_pStatsDlg == window) {
+void CMorvaneDlg::StudyWindowGone(const CDialog* window) {
+    if (window == m_pStatsDlg) {
         m_pStatsDlg = nullptr;
     }
-}
-
-void CMorvaneDlg::ClearWhatIfDlg(CWhatIfDlg* window) {
-    if (m_pWhatIfDlg == window) {
+    if (window == m_pWhatIfDlg) {
         m_pWhatIfDlg = nullptr;
     }
 }

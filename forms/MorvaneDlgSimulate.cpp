@@ -149,7 +149,7 @@ void CMorvaneDlg::OpenStatistics() {
         m_pStatsDlg->SetActiveWindow();
         return;
     }
-    auto* window = new CStatisticsDlg(this);
+    auto* window = new CStatisticsDlg(this, *this);
     if (!window->Create()) {
         delete window;
         return;
@@ -165,7 +165,7 @@ void CMorvaneDlg::OpenWhatIf() {
         m_pWhatIfDlg->SetActiveWindow();
         return;
     }
-    auto* window = new CWhatIfDlg(this);
+    auto* window = new CWhatIfDlg(this, *this);
     if (!window->Create()) {
         delete window;
         return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/ProgramWeaponFile.h"
 #include "forms/StatisticsText.h"
@@ -55,9 +54,9 @@ std::optional<PickedWeapon> Picked(const std::optional<ListedWeapon>& weapon) {
 
 }  // namespace
 
-CStatisticsDlg::CStatisticsDlg(CMorvaneDlg* pParent)
+CStatisticsDlg::CStatisticsDlg(CDialog* pParent, StudyHost& host)
     : CDialog(StatisticsTemplate(), pParent),
-      m_pParent(pParent),
+      m_host(host),
       m_work(*this, m_progress,
              {IDC_CANCEL_WORK, IDC_PROGRESS, IDC_STATISTICS_STATUS, {IDC_RUN, IDC_RANK_WEAPONS}}) {}
 
@@ -93,7 +92,7 @@ BOOL CStatisticsDlg::OnInitDialog() {
 }
 
 void CStatisticsDlg::OnRun() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
@@ -109,7 +108,7 @@ void CStatisticsDlg::OnRun() {
 
 // Reads weapons.dat as a Pick does, with the same messages when there is no list to read.
 void CStatisticsDlg::OnRankWeapons() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
@@ -160,7 +159,7 @@ RankedHands CStatisticsDlg::ChosenHands() const {
 
 // The What If window belongs to the main form, so it outlives this one.
 void CStatisticsDlg::OnWhatIf() {
-    m_pParent->OpenWhatIf();
+    m_host.OpenWhatIf();
 }
 
 void CStatisticsDlg::OnSelchangeRankHands() {
@@ -278,7 +277,7 @@ void CStatisticsDlg::OnDblclkRanking() {
         return;
     }
     const RankingCandidate& row = m_ranking[static_cast<std::size_t>(index)].candidate;
-    m_pParent->PutWeaponsInHands(Picked(row.right), Picked(row.left));
+    m_host.PutWeaponsInHands(Picked(row.right), Picked(row.left));
 }
 
 void CStatisticsDlg::OnContextMenuRanking() {
@@ -316,6 +315,6 @@ void CStatisticsDlg::OnCancel() {
 // the form forgets the window.
 void CStatisticsDlg::PostNcDestroy() {
     m_work.Drop();
-    m_pParent->ClearStatisticsDlg(this);
+    m_host.StudyWindowGone(this);
     delete this;
 }

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/StudyHost.h"
 #include "forms/WorkFollower.h"
 #include "rules/FightStatistics.h"
 #include "rules/RankingCandidates.h"
 #include "rules/RankingRounds.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
-
-class CMorvaneDlg;
 
 // The modeless Fight Statistics window: many fights of the fight that last filled the
 // simulation window, from that run's seed, summed up in numbers and a histogram, and the
@@ -22,7 +21,8 @@ class CMorvaneDlg;
 // is gone. The work runs on a thread of its own, which a WorkFollower follows.
 class CStatisticsDlg : public CDialog {
   public:
-    explicit CStatisticsDlg(CMorvaneDlg* pParent);
+    // Owned by `pParent` as every window; asks `host` for its fight and its hands.
+    CStatisticsDlg(CDialog* pParent, StudyHost& host);
     ~CStatisticsDlg() override;
 
     BOOL Create();
@@ -36,7 +36,7 @@ class CStatisticsDlg : public CDialog {
     CHistogramCtrl m_histogram;
     CListBox m_listRanking;
     CComboBox m_comboRankHands;
-    CMorvaneDlg* m_pParent;
+    StudyHost& m_host;
 
     void OnRun();
     void OnCancelWork();

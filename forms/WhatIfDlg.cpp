@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "forms/MorvaneDlg.h"
 #include "forms/StatisticsText.h"
 #include "forms/SweepText.h"
 #include "forms/TextFile.h"
@@ -47,9 +46,9 @@ std::vector<ChartPoint> ChartPoints(const DamageSweep& sweep) {
 
 }  // namespace
 
-CWhatIfDlg::CWhatIfDlg(CMorvaneDlg* pParent)
+CWhatIfDlg::CWhatIfDlg(CDialog* pParent, StudyHost& host)
     : CDialog(WhatIfTemplate(), pParent),
-      m_pParent(pParent),
+      m_host(host),
       m_work(*this, m_progress,
              {IDC_CANCEL_SWEEP, IDC_SWEEP_PROGRESS, IDC_SWEEP_STATUS, {IDC_DRAW}}) {}
 
@@ -83,7 +82,7 @@ BOOL CWhatIfDlg::OnInitDialog() {
 }
 
 void CWhatIfDlg::EnableChoices() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     for (int entry = 0; entry < static_cast<int>(std::size(kVariables)); ++entry) {
         const SweepVariable vary = kVariables[entry];
         m_comboVary.EnableEntry(
@@ -102,7 +101,7 @@ SweepVariable CWhatIfDlg::ChosenVariable() const {
 }
 
 void CWhatIfDlg::OnDraw() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
@@ -214,6 +213,6 @@ void CWhatIfDlg::OnCancel() {
 
 void CWhatIfDlg::PostNcDestroy() {
     m_work.Drop();
-    m_pParent->ClearWhatIfDlg(this);
+    m_host.StudyWindowGone(this);
     delete this;
 }

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "forms/StudyHost.h"
 #include "forms/WorkFollower.h"
 #include "rules/DamageSweep.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
-
-class CMorvaneDlg;
 
 // The modeless What If window: the studied fight's damage per second as its level, a skill or
 // its chance to hit varies, drawn as a curve with its 95 % interval. Every point plays the
@@ -19,7 +18,8 @@ class CMorvaneDlg;
 // thread of its own, which a WorkFollower follows.
 class CWhatIfDlg : public CDialog {
   public:
-    explicit CWhatIfDlg(CMorvaneDlg* pParent);
+    // Owned by `pParent` as every window; asks `host` for its fight and its hands.
+    CWhatIfDlg(CDialog* pParent, StudyHost& host);
     ~CWhatIfDlg() override;
 
     BOOL Create();
@@ -32,7 +32,7 @@ class CWhatIfDlg : public CDialog {
     CComboBox m_comboVary;
     CProgressCtrl m_progress;
     CChartCtrl m_chart;
-    CMorvaneDlg* m_pParent;
+    StudyHost& m_host;
 
     void OnDraw();
     void OnCancelWork();
