@@ -134,7 +134,7 @@ BOOL CMorvaneDlg::OnInitDialog() {
     UpdateData(FALSE);
     m_spinLevel.SetPos(25);  // the spin shows "25" in the level display
     m_strLevel = "25";       // after the write, so field and display agree
-    SetWindowText("Morvane 2.1");
+    SetWindowText("Morvane " + ProgramVersion());
     return TRUE;
 }
 

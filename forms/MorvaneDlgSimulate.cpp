@@ -23,7 +23,7 @@ const char* const kOutOfMemoryMessage =
 
 // What a run costs, from BM_EngineCostModel in bench/SimulationBench.cpp on the two-core
 // development machine: a step at which a hand is due about 5.5 ns, a step at which none is
-// almost nothing (the run passes over them, some 4,096 at a time), a log line about 90 ns once
+// almost nothing (the run passes over them, some 4,096 at a time), a log line about 80 ns once
 // the log runs to millions of lines (half of it the system handing out fresh memory). The
 // estimate takes the bounds of the due steps and of the log, so it errs long.
 constexpr double kSecondsPerDueStep = 6e-9;
