@@ -66,7 +66,10 @@ std::string SweepReadout(const DamageSweep& sweep, std::size_t index) {
     std::string text = SweepVariableName(sweep.vary) + " " + FormatInt(point.value) + ": " +
                        DamagePerSecondText(s);
     if (HasPerSecond(s) && HasSpread(s)) {
-        text += " " + IntervalPerSecondText(point);
+        // Appended piece by piece: GCC 12 misreads a literal joined to a fresh string here
+        // (-Wrestrict) in optimised builds.
+        text += ' ';
+        text += IntervalPerSecondText(point);
     }
     text += " damage per second";
     if (sweep.studiedPoint == index) {
