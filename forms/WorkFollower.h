@@ -16,9 +16,9 @@
 // work runs; the buttons that start work are greyed and Cancel is open meanwhile; the keyboard
 // goes to Cancel when a start button held it, and back to that button when Cancel holds it at
 // the end; the status line says what runs, and after Cancel which results are still shown. At
-// the end the window is handed what the work made, once, on its own thread: the window only
-// starts work and shows results. However the window goes, the work is cancelled and its thread
-// joined first (a job's destructor does both).
+// the end the window is handed what the work made, once, on the user-interface thread: the
+// window only starts work and shows results. However the window goes, the work is cancelled and its
+// thread joined first (a job's destructor does both).
 class WorkFollower {
   public:
     // The timer that follows the work, and how often it looks.
@@ -99,8 +99,10 @@ class WorkFollower {
                 // What the work made never shows, even when it ended as Cancel was pressed.
                 return {nullptr, true, {}};
             }
-            return {nullptr, false,
-                    [show = m_show, result = std::move(*outcome.result)]() { show(result); }};
+            // Called once: the result moves on to the window, a ranking's rows uncopied.
+            return {nullptr, false, [show = m_show, result = std::move(*outcome.result)]() mutable {
+                        show(std::move(result));
+                    }};
         }
 
       private:
