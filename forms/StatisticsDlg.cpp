@@ -5,6 +5,7 @@
 
 #include "forms/PickedWeapon.h"
 #include "forms/ProgramWeaponFile.h"
+#include "forms/StatisticsJob.h"
 #include "forms/StatisticsText.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"

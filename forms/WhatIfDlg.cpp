@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/StatisticsJob.h"
 #include "forms/StatisticsText.h"
 #include "forms/SweepText.h"
 #include "forms/TextFile.h"
