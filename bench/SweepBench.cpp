@@ -29,9 +29,9 @@ void RunCurve(benchmark::State& state, SweepVariable vary) {
     std::int64_t fights = 0;
     for (auto _ : state) {
         std::optional<DamageSweep> sweep =
-            RunSweep(studied, kWarrior, vary, base++, kFightsPerPoint, threads);
+            RunSweep(PlanSweep(studied, kWarrior, vary, kFightsPerPoint), base++, threads);
         benchmark::DoNotOptimize(sweep->points.data());
-        fights = SweepFightCount(studied, kWarrior, vary, kFightsPerPoint);
+        fights = PlanSweep(studied, kWarrior, vary, kFightsPerPoint).fights;
     }
     state.counters["fights"] = static_cast<double>(fights);
 }
@@ -81,9 +81,9 @@ void BM_LevelCurveFromTheClick(benchmark::State& state) {
     std::size_t points = 0;
     for (auto _ : state) {
         window.Click(IDC_DRAW);
-        while (window.HasTimer(CWhatIfDlg::kWorkTimer)) {
+        while (window.HasTimer(WorkFollower::kWorkTimer)) {
             std::this_thread::yield();
-            window.TimerFired(CWhatIfDlg::kWorkTimer);
+            window.TimerFired(WorkFollower::kWorkTimer);
         }
         points = window.FindControl(IDC_SWEEP_CHART)->chartPoints.size();
     }

@@ -134,7 +134,7 @@ BOOL CMorvaneDlg::OnInitDialog() {
     UpdateData(FALSE);
     m_spinLevel.SetPos(25);  // the spin shows "25" in the level display
     m_strLevel = "25";       // after the write, so field and display agree
-    SetWindowText("Morvane 2.1");
+    SetWindowText("Morvane " + ProgramVersion());
     return TRUE;
 }
 
@@ -142,14 +142,11 @@ void CMorvaneDlg::ClearSimDlg() {
     m_pSimDlg = nullptr;
 }
 
-void CMorvaneDlg::ClearStatisticsDlg(CStatisticsDlg* window) {
-    if (m_pStatsDlg == window) {
+void CMorvaneDlg::StudyWindowGone(const CDialog* window) {
+    if (window == m_pStatsDlg) {
         m_pStatsDlg = nullptr;
     }
-}
-
-void CMorvaneDlg::ClearWhatIfDlg(CWhatIfDlg* window) {
-    if (m_pWhatIfDlg == window) {
+    if (window == m_pWhatIfDlg) {
         m_pWhatIfDlg = nullptr;
     }
 }

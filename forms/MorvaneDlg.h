@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/StudyHost.h"
 #include "rules/SimulationEngine.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
@@ -18,7 +19,7 @@ struct PickedWeapon;
 // program's whole working state, bound to the controls by the exchange list. MorvaneDlg.cpp
 // holds the exchange list, the message map and the opening steps; the handlers live in one
 // file per concern: MorvaneDlgClassLevel, -Mana, -Compare, -Skills, -Picks, -Simulate, -Help.
-class CMorvaneDlg : public CDialog {
+class CMorvaneDlg : public CDialog, public StudyHost {
   public:
     explicit CMorvaneDlg(CDialog* parent = nullptr);
     ~CMorvaneDlg() override;
@@ -27,25 +28,22 @@ class CMorvaneDlg : public CDialog {
     // The Fight Statistics window: opened, or brought to the front, by the simulation
     // window's Statistics button; forgotten when its window goes.
     void OpenStatistics();
-    void ClearStatisticsDlg(CStatisticsDlg* window);
+
+    // What the Fight Statistics and What If windows ask of the form (StudyHost).
+    using StudiedFight = ::StudiedFight;
+    // The fight that last filled the simulation window.
+    const StudiedFight* LastFight() const override { return m_lastFight ? &*m_lastFight : nullptr; }
     // The What If window: opened, or brought to the front, by the Fight Statistics window's
-    // What If button; forgotten when its window goes.
-    void OpenWhatIf();
-    void ClearWhatIfDlg(CWhatIfDlg* window);
-    // The fight that last filled the simulation window, which the Fight Statistics window
-    // studies: its input as read from the form and its seed. Null before the first run.
-    struct StudiedFight {
-        SimulationInput input;
-        std::uint32_t seed = 0;
-        int classIndex = 0;  // the class chosen, whose rules the What If window's curves keep
-    };
-    const StudiedFight* LastFight() const { return m_lastFight ? &*m_lastFight : nullptr; }
+    // What If button.
+    void OpenWhatIf() override;
     // Puts weapons into the hands exactly as the right-hand and the left-hand Pick do, the
     // right hand first (a two-hander there clears the left hand), and writes the form;
     // nothing while a modal window of the form's is open. A hand given nothing keeps its
     // weapon.
     void PutWeaponsInHands(const std::optional<PickedWeapon>& right,
-                           const std::optional<PickedWeapon>& left);
+                           const std::optional<PickedWeapon>& left) override;
+    // The statistics or What If window is gone: the form forgets it.
+    void StudyWindowGone(const CDialog* window) override;
     // Enables the mana inputs, the hand inputs and the two skill boxes the class allows.
     void SetSkillAvailability(int dualWield, int doubleAttack, int mana);
     // Mana at a level for the stat, items and class as they stand; reads no control.

@@ -3,6 +3,27 @@
 #include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
 
+namespace {
+
+// The text under a skill box: "Cap: 75", or how the class's row says there is none. The
+// dual wield and double attack boxes, ticked, read the cap back from it (CapFromLabel).
+std::string CapLabel(const SkillCapRule& skill) {
+    if (skill.cap) {
+        return "Cap: " + FormatInt(*skill.cap);
+    }
+    switch (skill.none) {
+        case NoCap::NA:
+            return "N/A";
+        case NoCap::CapNA:
+            return "Cap: N/A";
+        case NoCap::Blank:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
 void CMorvaneDlg::SetSkillAvailability(int dualWield, int doubleAttack, int mana) {
     EnableControl(IDC_DUAL_WIELD_SKILL, false);
     EnableControl(IDC_DOUBLE_ATTACK_SKILL, false);
@@ -41,8 +62,8 @@ void CMorvaneDlg::OnSelchangeClass() {
     if (classIndex >= kBard && classIndex <= kWizard) {
         const ClassRule rule = ClassRuleFor(classIndex, TextToInt(m_strLevel));
         SetSkillAvailability(rule.dualWield, rule.doubleAttack, rule.mana);
-        m_strDualWieldCap = rule.dualWieldCap;
-        m_strDoubleAttackCap = rule.doubleAttackCap;
+        m_strDualWieldCap = CapLabel(rule.dualWieldCap);
+        m_strDoubleAttackCap = CapLabel(rule.doubleAttackCap);
         if (rule.statLabel) {
             m_strStatLabel = *rule.statLabel;
         }
@@ -62,8 +83,8 @@ void CMorvaneDlg::OnDeltaposLevel(NMUPDOWN* pNMUpDown, LRESULT* pResult) {
     UpdateData(TRUE);
     if (requested <= 50) {
         const int level = static_cast<int>(requested);
-        m_strCap5 = GeneralCap5Text(level);
-        m_strCap4 = GeneralCap4Text(level);
+        m_strCap5 = FormatInt(GeneralCap5(level));
+        m_strCap4 = FormatInt(GeneralCap4(level));
         m_strLevel = FormatInt(level);
     }
     OnSelchangeClass();

@@ -18,8 +18,12 @@ int CMorvaneDlg::ManaAtLevel(int level) {
     return ManaAt(m_nTotalStat, m_nManaItems, IsHybridClass(m_comboClass.GetCurSel()), level);
 }
 
+// Also the recalculation after a level step. A refused read has shown its message: the table
+// keeps what it shows.
 void CMorvaneDlg::OnCalculateMana() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) {
+        return;
+    }
     // Only a class with mana at this level has the stat input open.
     if (!IsControlEnabled(IDC_TOTAL_STAT)) {
         return;

@@ -23,7 +23,7 @@ const char* const kOutOfMemoryMessage =
 
 // What a run costs, from BM_EngineCostModel in bench/SimulationBench.cpp on the two-core
 // development machine: a step at which a hand is due about 5.5 ns, a step at which none is
-// almost nothing (the run passes over them, some 4,096 at a time), a log line about 90 ns once
+// almost nothing (the run passes over them, some 4,096 at a time), a log line about 80 ns once
 // the log runs to millions of lines (half of it the system handing out fresh memory). The
 // estimate takes the bounds of the due steps and of the log, so it errs long.
 constexpr double kSecondsPerDueStep = 6e-9;
@@ -90,8 +90,12 @@ SimulationInput CMorvaneDlg::SimulationInputFromFields() const {
     return in;
 }
 
+// A refused read has shown its message and put the focus on the field: no fight is played from
+// a form that does not say what it shows, and the windows keep the last run.
 void CMorvaneDlg::OnSimulate() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) {
+        return;
+    }
     const SimulationInput input = SimulationInputFromFields();
     // A run holds its whole log and counts its steps in 32-bit ticks: a fight that might not
     // fit either is refused before it starts.
@@ -145,7 +149,7 @@ void CMorvaneDlg::OpenStatistics() {
         m_pStatsDlg->SetActiveWindow();
         return;
     }
-    auto* window = new CStatisticsDlg(this);
+    auto* window = new CStatisticsDlg(this, *this);
     if (!window->Create()) {
         delete window;
         return;
@@ -161,7 +165,7 @@ void CMorvaneDlg::OpenWhatIf() {
         m_pWhatIfDlg->SetActiveWindow();
         return;
     }
-    auto* window = new CWhatIfDlg(this);
+    auto* window = new CWhatIfDlg(this, *this);
     if (!window->Create()) {
         delete window;
         return;

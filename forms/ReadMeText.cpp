@@ -5,7 +5,7 @@
 std::vector<std::string> ReadMeLines() {
     const std::string& contact = ContactAddress();
     return {
-        "Morvane Version 2.1 By Harvel - Kestrin Server",
+        "Morvane Version " + ProgramVersion() + " By Harvel - Kestrin Server",
         "",
         "Disclaimer: If this program tells you your level 5 monk can",
         "solo a sand giant, and you die trying, it's not my fault!",

@@ -1,10 +1,8 @@
 #include "forms/StatisticsDlg.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include "forms/MorvaneDlg.h"
 #include "forms/PickedWeapon.h"
 #include "forms/ProgramWeaponFile.h"
 #include "forms/StatisticsJob.h"
@@ -57,8 +55,11 @@ std::optional<PickedWeapon> Picked(const std::optional<ListedWeapon>& weapon) {
 
 }  // namespace
 
-CStatisticsDlg::CStatisticsDlg(CMorvaneDlg* pParent)
-    : CDialog(StatisticsTemplate(), pParent), m_pParent(pParent) {}
+CStatisticsDlg::CStatisticsDlg(CDialog* pParent, StudyHost& host)
+    : CDialog(StatisticsTemplate(), pParent),
+      m_host(host),
+      m_work(*this, m_progress,
+             {IDC_CANCEL_WORK, IDC_PROGRESS, IDC_STATISTICS_STATUS, {IDC_RUN, IDC_RANK_WEAPONS}}) {}
 
 // Joins the work's thread, if the window went some way that did not already.
 CStatisticsDlg::~CStatisticsDlg() = default;
@@ -69,11 +70,7 @@ BOOL CStatisticsDlg::Create() {
 }
 
 bool CStatisticsDlg::OnMessage(Message& message) {
-    if (message.code == N::Timer && message.command == kWorkTimer) {
-        OnWorkTimer();
-        return true;
-    }
-    return DispatchMessageMap(*this, kMessageMap, message);
+    return m_work.OnMessage(message) || DispatchMessageMap(*this, kMessageMap, message);
 }
 
 void CStatisticsDlg::DoDataExchange(CDataExchange* pDX) {
@@ -91,34 +88,28 @@ BOOL CStatisticsDlg::OnInitDialog() {
     m_listRanking.SetTabStops(kRankingTabStops);
     m_comboRankHands.SetCurSel(0);
     ShowHeads();
-    m_progress.SetRange32(0, kProgressSteps);
-    EnableControl(IDC_CANCEL_WORK, false);
-    EnableControl(IDC_PROGRESS, false);
+    m_work.Prepare();
     return TRUE;
 }
 
 void CStatisticsDlg::OnRun() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
-    std::unique_ptr<StatisticsJob> job;
-    try {
-        job = StatisticsJob::StartStatistics(fight->input, fight->seed, m_nFights,
-                                             StatisticsThreads());
-    } catch (const std::exception& error) {
-        MessageBox(std::string("Error: the fights could not start: ") + error.what() + ".",
-                   MessageIcon::Stop);
-        return;
-    }
-    m_workSeed = fight->seed;
-    StartWork(std::move(job), Work::Statistics,
-              "Playing " + CountText(m_nFights, "fight", "fights") + "...");
+    const int fights = m_nFights;
+    const std::uint32_t seed = fight->seed;
+    m_work.Follow(StartStatistics(fight->input, seed, fights, StatisticsThreads()), IDC_RUN,
+                  "Playing " + CountText(fights, "fight", "fights") + "...",
+                  {"fights", [this] { return CancelledRunStatus(); }},
+                  [this, fights, seed](FightStatistics statistics) {
+                      ShowRun(std::move(statistics), fights, seed);
+                  });
 }
 
 // Reads weapons.dat as a Pick does, with the same messages when there is no list to read.
 void CStatisticsDlg::OnRankWeapons() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
@@ -150,20 +141,15 @@ void CStatisticsDlg::OnRankWeapons() {
         return;
     }
     const RankingNote note = plan.note;
-    std::unique_ptr<StatisticsJob> job;
-    try {
-        job = StatisticsJob::StartRanking(std::move(plan.candidates), fight->seed, m_nFights,
-                                          StatisticsThreads());
-    } catch (const std::exception& error) {
-        MessageBox(std::string("Error: the ranking could not start: ") + error.what() + ".",
-                   MessageIcon::Stop);
-        return;
-    }
-    m_workSeed = fight->seed;
-    m_workHands = hands;
-    m_workNote = note;
-    StartWork(std::move(job), Work::Ranking,
-              "Ranking the weapons, " + CountText(m_nFights, "fight", "fights") + " each...");
+    const int fights = m_nFights;
+    const std::uint32_t seed = fight->seed;
+    m_work.Follow(StartRanking(std::move(plan.candidates), seed, fights, StatisticsThreads()),
+                  IDC_RANK_WEAPONS,
+                  "Ranking the weapons, " + CountText(fights, "fight", "fights") + " each...",
+                  {"fights", [this] { return CancelledRankingStatus(); }},
+                  [this, fights, seed, hands, note](std::vector<RankedCandidate> ranking) {
+                      ShowRankingRun(std::move(ranking), fights, seed, hands, note);
+                  });
 }
 
 RankedHands CStatisticsDlg::ChosenHands() const {
@@ -174,7 +160,7 @@ RankedHands CStatisticsDlg::ChosenHands() const {
 
 // The What If window belongs to the main form, so it outlives this one.
 void CStatisticsDlg::OnWhatIf() {
-    m_pParent->OpenWhatIf();
+    m_host.OpenWhatIf();
 }
 
 void CStatisticsDlg::OnSelchangeRankHands() {
@@ -186,123 +172,54 @@ void CStatisticsDlg::ShowHeads() {
     SetDlgItemText(IDC_RANKING_WEAPONS_HEAD, RankingHeads(hands)[3]);
 }
 
-void CStatisticsDlg::StartWork(std::unique_ptr<StatisticsJob> job, Work work,
-                               const std::string& status) {
-    m_job = std::move(job);
-    m_work = work;
-    m_workFights = m_nFights;
-    const bool startedByKeyboardOrClick = FocusId() == IDC_RUN || FocusId() == IDC_RANK_WEAPONS;
-    EnableControl(IDC_CANCEL_WORK, true);
-    EnableControl(IDC_PROGRESS, true);
-    m_progress.SetPos(0);
-    if (startedByKeyboardOrClick) {
-        GotoDlgCtrl(IDC_CANCEL_WORK);  // a disabled button would hold the keyboard
-    }
-    EnableControl(IDC_RUN, false);
-    EnableControl(IDC_RANK_WEAPONS, false);
-    SetStatus(status);
-    SetTimer(kWorkTimer, kWorkTimerMilliseconds);
+void CStatisticsDlg::ShowRun(FightStatistics statistics, int fights, std::uint32_t seed) {
+    ShowStatistics(statistics);
+    m_statisticsRun =
+        CountText(fights, "fight", "fights") + " from base seed " + std::to_string(seed);
+    SetStatus(m_statisticsRun + ".");
 }
 
-void CStatisticsDlg::OnWorkTimer() {
-    if (!IsWorking()) {
-        KillTimer(kWorkTimer);
-        return;
+void CStatisticsDlg::ShowRankingRun(std::vector<RankedCandidate> ranking, int fights,
+                                    std::uint32_t seed, RankedHands hands, RankingNote note) {
+    const auto ranked = static_cast<int>(ranking.size());
+    const auto stopped = static_cast<int>(std::count_if(
+        ranking.begin(), ranking.end(), [](const RankedCandidate& row) { return !row.complete; }));
+    ShowRanking(std::move(ranking), hands);
+    m_rankingFights = CountText(fights, "fight", "fights") + " each";
+    const bool pairs = hands == RankedHands::Both && note != RankingNote::OneHandersAlone;
+    std::string status = (pairs ? CountText(ranked, "weapon or pair", "weapons and pairs")
+                                : CountText(ranked, "weapon", "weapons")) +
+                         " ranked, " + m_rankingFights;
+    if (note == RankingNote::OneHandersAlone) {
+        // The seed is the studied fight's, as for every run of the window; the note needs its
+        // room.
+        status = "Dual wield is off in the studied fight: one-handers ranked alone. " + status;
+    } else {
+        status += " from base seed " + std::to_string(seed);
     }
-    m_progress.SetPos(ProgressPosition(*m_job, kProgressSteps));
-    if (m_job->Ended()) {
-        EndWork(false);
+    if (stopped > 0) {
+        status += "; " + FormatInt(stopped) + " far behind stopped early";
     }
-}
-
-void CStatisticsDlg::EndWork(bool cancel) {
-    KillTimer(kWorkTimer);
-    const Work work = m_work;
-    if (cancel) {
-        m_job->Cancel();
-    }
-    StatisticsJob::Outcome outcome = m_job->Finish();
-    m_job.reset();
-    if (cancel) {
-        // What the work made never shows, even when it ended as Cancel was pressed.
-        outcome = StatisticsJob::Outcome{};
-        outcome.cancelled = true;
-    }
-
-    const bool cancelFocused = FocusId() == IDC_CANCEL_WORK;
-    EnableControl(IDC_RUN, true);
-    EnableControl(IDC_RANK_WEAPONS, true);
-    if (cancelFocused) {
-        GotoDlgCtrl(work == Work::Ranking ? IDC_RANK_WEAPONS : IDC_RUN);
-    }
-    EnableControl(IDC_CANCEL_WORK, false);
-    EnableControl(IDC_PROGRESS, false);
-
-    if (outcome.error) {
-        m_progress.SetPos(0);
-        SetStatus("");
-        ShowWorkFailure(*this, outcome.error, "fights");
-        return;
-    }
-    if (outcome.cancelled) {
-        m_progress.SetPos(0);
-        SetStatus(CancelledStatus(work));
-        return;
-    }
-    m_progress.SetPos(kProgressSteps);
-    const std::string seed = std::to_string(m_workSeed);
-    if (outcome.statistics) {
-        ShowStatistics(*outcome.statistics);
-        m_statisticsRun = CountText(m_workFights, "fight", "fights") + " from base seed " + seed;
-        SetStatus(m_statisticsRun + ".");
-    } else if (outcome.ranking) {
-        const auto ranked = static_cast<int>(outcome.ranking->size());
-        const auto stopped = static_cast<int>(
-            std::count_if(outcome.ranking->begin(), outcome.ranking->end(),
-                          [](const RankedCandidate& row) { return !row.complete; }));
-        ShowRanking(std::move(*outcome.ranking), m_workHands);
-        m_rankingFights = CountText(m_workFights, "fight", "fights") + " each";
-        const bool pairs =
-            m_workHands == RankedHands::Both && m_workNote != RankingNote::OneHandersAlone;
-        std::string status = (pairs ? CountText(ranked, "weapon or pair", "weapons and pairs")
-                                    : CountText(ranked, "weapon", "weapons")) +
-                             " ranked, " + m_rankingFights;
-        if (m_workNote == RankingNote::OneHandersAlone) {
-            // The seed is the studied fight's, as for every run of the window; the note
-            // needs its room.
-            status = "Dual wield is off in the studied fight: one-handers ranked alone. " + status;
-        } else {
-            status += " from base seed " + seed;
-        }
-        if (stopped > 0) {
-            status += "; " + FormatInt(stopped) + " far behind stopped early";
-        }
-        SetStatus(status + ".");
-    }
+    SetStatus(status + ".");
 }
 
 // Cancel keeps what the window showed, so the status says which run that is. Every run of the
 // window plays from the studied fight's seed, so a ranking is told from another by its fights
 // alone; its line stays short enough for the status to show it whole.
-std::string CStatisticsDlg::CancelledStatus(Work cancelled) const {
-    if (cancelled == Work::Ranking) {
-        return m_ranking.empty()
-                   ? "Cancelled; there is no ranking yet."
-                   : "Cancelled; the ranking shown is the previous one: " + m_rankingFights + ".";
-    }
+std::string CStatisticsDlg::CancelledRankingStatus() const {
+    return m_ranking.empty()
+               ? "Cancelled; there is no ranking yet."
+               : "Cancelled; the ranking shown is the previous one: " + m_rankingFights + ".";
+}
+
+std::string CStatisticsDlg::CancelledRunStatus() const {
     return m_statistics
                ? "Cancelled; the results shown are the previous run's: " + m_statisticsRun + "."
                : "Cancelled; there are no results yet.";
 }
 
-void CStatisticsDlg::StopWork() {
-    if (IsWorking()) {
-        EndWork(true);
-    }
-}
-
 void CStatisticsDlg::OnCancelWork() {
-    StopWork();
+    m_work.Stop();
 }
 
 void CStatisticsDlg::ShowStatistics(const FightStatistics& statistics) {
@@ -348,7 +265,7 @@ void CStatisticsDlg::FightChanged() {
     // Whatever the window showed or was working on was of the old fight.
     const bool hadSomething = IsWorking() || m_statistics || !m_ranking.empty() ||
                               !GetDlgItemText(IDC_STATISTICS_STATUS).empty();
-    StopWork();
+    m_work.Stop();
     ClearResults();
     SetStatus(hadSomething ? "The studied fight changed: run again." : "");
 }
@@ -361,7 +278,7 @@ void CStatisticsDlg::OnDblclkRanking() {
         return;
     }
     const RankingCandidate& row = m_ranking[static_cast<std::size_t>(index)].candidate;
-    m_pParent->PutWeaponsInHands(Picked(row.right), Picked(row.left));
+    m_host.PutWeaponsInHands(Picked(row.right), Picked(row.left));
 }
 
 void CStatisticsDlg::OnContextMenuRanking() {
@@ -391,14 +308,14 @@ void CStatisticsDlg::OnCopy() {
 
 // Close, Escape and the close box all end here.
 void CStatisticsDlg::OnCancel() {
-    StopWork();
+    m_work.Stop();
     DestroyWindow();
 }
 
 // However the window went (its own Close, or with the main form), the work stops first and
 // the form forgets the window.
 void CStatisticsDlg::PostNcDestroy() {
-    m_job.reset();
-    m_pParent->ClearStatisticsDlg(this);
+    m_work.Drop();
+    m_host.StudyWindowGone(this);
     delete this;
 }

@@ -2,50 +2,32 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/DamageSweep.h"
+#include "rules/FightBatch.h"
 #include "rules/FightStatistics.h"
+#include "rules/RankingCandidates.h"
+#include "rules/RankingRounds.h"
 #include "rules/SimulationEngine.h"
-#include "rules/WeaponRanking.h"
 #include "ui/BackgroundWork.h"
-#include "ui/Dialog.h"
 
 // The work of the Fight Statistics and What If windows, on a thread of its own so the window
-// keeps answering while thousands of fights are played. The job owns that work and what it made.
-// The window reads the count at any time and the outcome only through Finish, once the thread is
-// joined; nothing the thread touches belongs to a window, so closing one mid-run leaves
-// nothing behind.
-class StatisticsJob {
-  public:
-    struct Outcome {
-        // One of the three, as the job was started, unless the work was cancelled or threw.
-        std::optional<FightStatistics> statistics;
-        std::optional<std::vector<RankedCandidate>> ranking;
-        std::optional<DamageSweep> sweep;
-        bool cancelled = false;
-        std::exception_ptr error;
-    };
+// keeps answering while thousands of fights are played. The job owns that work and what it
+// made. The window reads the count at any time and the outcome only through Finish, once the
+// thread is joined; nothing the thread touches belongs to a window, so closing one mid-run
+// leaves nothing behind.
 
-    // `count` fights of `input`, fight i from FightSeed(base, i), on `threads` threads.
-    static std::unique_ptr<StatisticsJob> StartStatistics(const SimulationInput& input,
-                                                          std::uint32_t base, int count,
-                                                          int threads);
-    // Every candidate, `count` fights each, the clearly weaker ones stopped early
-    // (RankCandidates).
-    static std::unique_ptr<StatisticsJob> StartRanking(std::vector<RankingCandidate> candidates,
-                                                       std::uint32_t base, int count, int threads);
-    // The curve of `vary` (RunSweep), `count` fights a point.
-    static std::unique_ptr<StatisticsJob> StartSweep(const SimulationInput& studied, int classIndex,
-                                                     SweepVariable vary, std::uint32_t base,
-                                                     int count, int threads);
-    // Cancels the work and waits for its thread.
-    ~StatisticsJob() = default;
-    StatisticsJob(const StatisticsJob&) = delete;
-    StatisticsJob& operator=(const StatisticsJob&) = delete;
+// What every job shows while it runs, whatever it makes: its count, its end, its cancel.
+class JobProgress {
+  public:
+    virtual ~JobProgress() = default;
+    JobProgress(const JobProgress&) = delete;
+    JobProgress& operator=(const JobProgress&) = delete;
 
     // The fights the work plays in all, and those played (or, for a candidate stopped early,
     // left unplayed) so far.
@@ -55,24 +37,72 @@ class StatisticsJob {
     bool Ended() const { return m_work->Ended(); }
     // Asks the work to stop; it looks between fights and within long ones.
     void Cancel() { m_work->Cancel(); }
+
+  protected:
+    JobProgress() = default;
+    // Cancels the work and joins its thread: a derived job calls it first thing in its
+    // destructor, so the thread never outlives what it writes to.
+    void Stop() { m_work.reset(); }
+
+    std::unique_ptr<BackgroundWork> m_work;
+};
+
+// What a finished job hands over: its result, unless the work was cancelled or threw.
+template <class Result>
+struct JobOutcome {
+    std::optional<Result> result;
+    bool cancelled = false;
+    std::exception_ptr error;
+};
+
+// A job that makes a Result: the work returns it, or nothing when cancelled.
+template <class Result>
+class StatisticsJob : public JobProgress {
+  public:
+    using Work = std::function<std::optional<Result>(const WorkProgress&)>;
+
+    // Starts `work` at once on the job's thread, with a progress of `total` fights.
+    static std::unique_ptr<StatisticsJob> Start(std::int64_t total, Work work) {
+        std::unique_ptr<StatisticsJob> job(new StatisticsJob());
+        job->m_work = std::make_unique<BackgroundWork>(
+            total, [made = &job->m_made, work = std::move(work)](ProgressControl& control) {
+                *made = work(WorkProgress{&control.cancel, &control.done});
+            });
+        return job;
+    }
+    // Cancels the work and waits for its thread.
+    ~StatisticsJob() override { Stop(); }
+
     // Waits for the thread and hands over what the work made; once.
-    Outcome Finish();
+    JobOutcome<Result> Finish() {
+        JobOutcome<Result> outcome;
+        outcome.error = m_work->Join();
+        if (outcome.error) {
+            m_made.reset();  // whatever the work made before it threw is dropped with it
+            return outcome;
+        }
+        outcome.result = std::exchange(m_made, std::nullopt);
+        outcome.cancelled = !outcome.result;
+        return outcome;
+    }
 
   private:
     StatisticsJob() = default;
-    // Starts `work` on the job's thread: it fills the outcome, counting fights as it goes.
-    void Start(std::int64_t total, std::function<void(Outcome&, const WorkProgress&)> work);
 
-    Outcome m_outcome;                       // the thread's until it ends
-    std::unique_ptr<BackgroundWork> m_work;  // last: it goes first, joined, before the outcome
+    std::optional<Result> m_made;  // the thread's until it ends
 };
+
+// `count` fights of `input`, fight i from FightSeed(base, i), on `threads` threads.
+std::unique_ptr<StatisticsJob<FightStatistics>> StartStatistics(const SimulationInput& input,
+                                                                std::uint32_t base, int count,
+                                                                int threads);
+// Every candidate, `count` fights each, the clearly weaker ones stopped early
+// (RankCandidates).
+std::unique_ptr<StatisticsJob<std::vector<RankedCandidate>>> StartRanking(
+    std::vector<RankingCandidate> candidates, std::uint32_t base, int count, int threads);
+// The planned curve (RunSweep), every point from the seeds after `base`.
+std::unique_ptr<StatisticsJob<DamageSweep>> StartSweep(SweepPlan plan, std::uint32_t base,
+                                                       int threads);
 
 // The threads the work runs on: as many as the machine has cores, at least one.
 int StatisticsThreads();
-
-// Where a progress bar of `steps` steps stands for the fights the job has played so far.
-int ProgressPosition(const StatisticsJob& job, int steps);
-
-// Tells the user, over `window`, why the work stopped with `error`: memory ran out (and then
-// to enter fewer of `what`, such as "fights"), or what else went wrong.
-void ShowWorkFailure(CDialog& window, const std::exception_ptr& error, const std::string& what);

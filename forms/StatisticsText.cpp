@@ -1,9 +1,24 @@
 #include "forms/StatisticsText.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "forms/TextFile.h"
 #include "numbers/NumberText.h"
 
 namespace {
+
+// The weapons a candidate brings: the right hand's, then the left hand's.
+std::vector<const ListedWeapon*> WeaponsOf(const RankingCandidate& candidate) {
+    std::vector<const ListedWeapon*> weapons;
+    if (candidate.right) {
+        weapons.push_back(&*candidate.right);
+    }
+    if (candidate.left) {
+        weapons.push_back(&*candidate.left);
+    }
+    return weapons;
+}
 
 std::string Fights(long long count) {
     return CountText(static_cast<int>(count), "fight", "fights");
@@ -29,6 +44,55 @@ void AddRow(std::string& text, std::initializer_list<std::string> cells) {
 }
 
 }  // namespace
+
+std::string PlusMinusText(double value, int decimals) {
+    return std::string(kPlusMinus) + " " + FormatFixed(value, decimals);
+}
+
+std::string MeanText(const FightStatistics& s) {
+    return FormatRatio(s.sum, std::max(s.count, 1), 1);
+}
+
+std::string DamagePerSecondText(const FightStatistics& s) {
+    if (s.count <= 0 || s.fightSeconds <= 0) {
+        return "-";
+    }
+    // At most (2^31 - 1)^2: no overflow in 64 bits.
+    return FormatRatio(s.sum, static_cast<std::int64_t>(s.count) * s.fightSeconds, 2);
+}
+
+std::string DeviationText(const FightStatistics& s) {
+    return HasSpread(s) ? FormatFixed(s.deviation, 1) : "-";
+}
+
+std::string IntervalText(const FightStatistics& s) {
+    return HasSpread(s) ? PlusMinusText(s.interval, 1) : "-";
+}
+
+std::string RankingRowText(const RankedCandidate& ranked) {
+    const FightStatistics& s = ranked.statistics;
+    // Beside the damage per second, its own interval: the total's over the fight's seconds,
+    // with the decimals of the damage per second. With no length, the mean total ranks and
+    // its interval is the total's. Of one fight there is no interval: "-".
+    const bool perSecond = s.count > 0 && s.fightSeconds > 0;
+    const std::string interval = !HasSpread(s) ? "-"
+                                 : perSecond   ? PlusMinusText(s.interval / s.fightSeconds, 2)
+                                               : PlusMinusText(s.interval, 1);
+    std::string numbers;
+    std::string names;
+    for (const ListedWeapon* weapon : WeaponsOf(ranked.candidate)) {
+        if (!numbers.empty()) {
+            numbers += " + ";
+            names += " + ";
+        }
+        numbers += FormatInt(weapon->damage) + "/" + FormatInt(weapon->delay);
+        names += weapon->name;
+    }
+    if (!ranked.complete) {
+        names += " (" + FormatInt(s.count) + (s.count == 1 ? " fight)" : " fights)");
+    }
+    return DamagePerSecondText(s) + "\t" + interval + "\t" + numbers + "\t" + names;
+}
 
 std::array<std::string, kResultValues> ResultTexts(const FightStatistics& s) {
     return {MeanText(s),           IntervalText(s),          DeviationText(s),

@@ -6,16 +6,40 @@
 #include <vector>
 
 #include "rules/FightStatistics.h"
-#include "rules/WeaponRanking.h"
+#include "rules/RankingCandidates.h"
+#include "rules/RankingRounds.h"
 
 // A count with its noun, as the windows' status lines say it: "1 fight", "500 fights".
 std::string CountText(int count, const char* one, const char* many);
 
 // The Fight Statistics window's texts: the values of a run, the histogram's spoken summary,
-// the ranking's rows and the tab-separated text Ctrl+C copies.
+// the ranking's rows and the tab-separated text Ctrl+C copies; and the figures' texts the
+// What If window shares.
 
-// "±" in UTF-8.
+// "±" in UTF-8, the program's one spelling of it.
 inline constexpr const char* kPlusMinus = "\xC2\xB1";
+
+// "± " and `value` with `decimals` decimals (FormatFixed).
+std::string PlusMinusText(double value, int decimals);
+
+// The mean total, "%.1f" of sum / count exactly ("0.0" for no fights).
+std::string MeanText(const FightStatistics& statistics);
+
+// The damage per second, "%.2f" of sum / (count x fightSeconds) exactly; "-" when there is
+// none (no fights, or a fight of 0 seconds or less).
+std::string DamagePerSecondText(const FightStatistics& statistics);
+
+// The standard deviation, "%.1f", and the 95 % interval of the mean, "± %.1f"; "-" for fewer
+// than two fights (HasSpread).
+std::string DeviationText(const FightStatistics& statistics);
+std::string IntervalText(const FightStatistics& statistics);
+
+// The ranking's row: "DPS\t± interval\tdamage/delay\tname". The DPS is DamagePerSecondText
+// ("%.2f", exact) and the interval is its own 95 % interval, the total's over the fight's
+// seconds, "%.2f"; for a fight of no length, "-" beside the mean total's interval, "%.1f";
+// for one fight each, "-" for the interval. A pair shows "right + left" in both weapon
+// columns; a candidate stopped early ends with the fights it played: " (64 fights)".
+std::string RankingRowText(const RankedCandidate& ranked);
 
 // The seven value texts, in the order of their controls: mean, interval, deviation,
 // smallest, median, largest, damage per second. The mean and the damage per second are

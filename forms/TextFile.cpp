@@ -68,8 +68,12 @@ std::optional<fs::perms> PermissionsToKeep(const fs::path& file) {
 // ".part", so a user who sees it left over by a crash knows whose it is.
 fs::path UnusedPartName(const fs::path& file) {
     for (int n = 1;; ++n) {
+        // Appended piece by piece: GCC 12 misreads a literal joined to a fresh string here
+        // (-Wrestrict) in optimised builds.
         fs::path part = file;
-        part += "." + std::to_string(n) + ".part";
+        part += ".";
+        part += std::to_string(n);
+        part += ".part";
         std::error_code error;
         if (!fs::exists(fs::symlink_status(part, error)) || n >= 1000) {
             return part;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <utility>
 #include <vector>
 
-#include "forms/MorvaneDlg.h"
 #include "forms/StatisticsJob.h"
 #include "forms/StatisticsText.h"
+#include "forms/SweepText.h"
 #include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
@@ -48,8 +47,11 @@ std::vector<ChartPoint> ChartPoints(const DamageSweep& sweep) {
 
 }  // namespace
 
-CWhatIfDlg::CWhatIfDlg(CMorvaneDlg* pParent)
-    : CDialog(WhatIfTemplate(), pParent), m_pParent(pParent) {}
+CWhatIfDlg::CWhatIfDlg(CDialog* pParent, StudyHost& host)
+    : CDialog(WhatIfTemplate(), pParent),
+      m_host(host),
+      m_work(*this, m_progress,
+             {IDC_CANCEL_SWEEP, IDC_SWEEP_PROGRESS, IDC_SWEEP_STATUS, {IDC_DRAW}}) {}
 
 // Joins the work's thread, if the window went some way that did not already.
 CWhatIfDlg::~CWhatIfDlg() = default;
@@ -60,11 +62,7 @@ BOOL CWhatIfDlg::Create() {
 }
 
 bool CWhatIfDlg::OnMessage(Message& message) {
-    if (message.code == N::Timer && message.command == kWorkTimer) {
-        OnWorkTimer();
-        return true;
-    }
-    return DispatchMessageMap(*this, kMessageMap, message);
+    return m_work.OnMessage(message) || DispatchMessageMap(*this, kMessageMap, message);
 }
 
 void CWhatIfDlg::DoDataExchange(CDataExchange* pDX) {
@@ -80,14 +78,12 @@ BOOL CWhatIfDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_comboVary.SetCurSel(0);
     EnableChoices();
-    m_progress.SetRange32(0, kProgressSteps);
-    EnableControl(IDC_CANCEL_SWEEP, false);
-    EnableControl(IDC_SWEEP_PROGRESS, false);
+    m_work.Prepare();
     return TRUE;
 }
 
 void CWhatIfDlg::EnableChoices() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     for (int entry = 0; entry < static_cast<int>(std::size(kVariables)); ++entry) {
         const SweepVariable vary = kVariables[entry];
         m_comboVary.EnableEntry(
@@ -106,7 +102,7 @@ SweepVariable CWhatIfDlg::ChosenVariable() const {
 }
 
 void CWhatIfDlg::OnDraw() {
-    const CMorvaneDlg::StudiedFight* fight = m_pParent->LastFight();
+    const StudiedFight* fight = m_host.LastFight();
     if (IsWorking() || fight == nullptr || !UpdateData(TRUE)) {
         return;
     }
@@ -115,95 +111,35 @@ void CWhatIfDlg::OnDraw() {
         SetStatus(SweepVariableName(vary) + " cannot vary in the studied fight.");
         return;
     }
-    std::unique_ptr<StatisticsJob> job;
-    try {
-        job = StatisticsJob::StartSweep(fight->input, fight->classIndex, vary, fight->seed,
-                                        m_nFightsPerPoint, StatisticsThreads());
-    } catch (const std::exception& error) {
-        MessageBox(std::string("Error: the fights could not start: ") + error.what() + ".",
-                   MessageIcon::Stop);
-        return;
-    }
-    m_job = std::move(job);
-    m_workFights = m_nFightsPerPoint;
-    m_workSeed = fight->seed;
-    m_workVary = vary;
-    const bool startedHere = FocusId() == IDC_DRAW;
-    EnableControl(IDC_CANCEL_SWEEP, true);
-    EnableControl(IDC_SWEEP_PROGRESS, true);
-    m_progress.SetPos(0);
-    if (startedHere) {
-        GotoDlgCtrl(IDC_CANCEL_SWEEP);  // a disabled button would hold the keyboard
-    }
-    EnableControl(IDC_DRAW, false);
-    const std::size_t points = SweepValues(fight->input, fight->classIndex, vary).size();
-    SetStatus("Drawing " + CountText(static_cast<int>(points), "point", "points") + ", " +
-              CountText(m_workFights, "fight", "fights") + " each...");
-    SetTimer(kWorkTimer, kWorkTimerMilliseconds);
+    const int fights = m_nFightsPerPoint;
+    const std::uint32_t seed = fight->seed;
+    SweepPlan plan = PlanSweep(fight->input, fight->classIndex, vary, fights);
+    const std::size_t points = plan.values.size();
+    m_work.Follow(
+        StartSweep(std::move(plan), seed, StatisticsThreads()), IDC_DRAW,
+        "Drawing " + CountText(static_cast<int>(points), "point", "points") + ", " +
+            CountText(fights, "fight", "fights") + " each...",
+        {"fights per point",
+         [this] {
+             return m_sweep ? "Cancelled; the curve shown is the previous one: " + m_curveRun + "."
+                            : "Cancelled; there is no curve yet.";
+         }},
+        [this, fights, seed](DamageSweep sweep) { ShowCurveRun(std::move(sweep), fights, seed); });
 }
 
-void CWhatIfDlg::OnWorkTimer() {
-    if (!IsWorking()) {
-        KillTimer(kWorkTimer);
-        return;
-    }
-    m_progress.SetPos(ProgressPosition(*m_job, kProgressSteps));
-    if (m_job->Ended()) {
-        EndWork(false);
-    }
-}
-
-void CWhatIfDlg::EndWork(bool cancel) {
-    KillTimer(kWorkTimer);
-    if (cancel) {
-        m_job->Cancel();
-    }
-    StatisticsJob::Outcome outcome = m_job->Finish();
-    m_job.reset();
-    if (cancel) {
-        // What the work made never shows, even when it ended as Cancel was pressed.
-        outcome = StatisticsJob::Outcome{};
-        outcome.cancelled = true;
-    }
-
-    const bool cancelFocused = FocusId() == IDC_CANCEL_SWEEP;
-    EnableControl(IDC_DRAW, true);
-    if (cancelFocused) {
-        GotoDlgCtrl(IDC_DRAW);
-    }
-    EnableControl(IDC_CANCEL_SWEEP, false);
-    EnableControl(IDC_SWEEP_PROGRESS, false);
-
-    if (outcome.error) {
-        m_progress.SetPos(0);
-        SetStatus("");
-        ShowWorkFailure(*this, outcome.error, "fights per point");
-        return;
-    }
-    if (outcome.cancelled || !outcome.sweep) {
-        m_progress.SetPos(0);
-        SetStatus(m_sweep ? "Cancelled; the curve shown is the previous one: " + m_curveRun + "."
-                          : "Cancelled; there is no curve yet.");
-        return;
-    }
-    m_progress.SetPos(kProgressSteps);
-    const std::size_t points = outcome.sweep->points.size();
-    ShowSweep(std::move(*outcome.sweep));
-    m_curveRun = SweepVariableName(m_workVary) + ", " +
+void CWhatIfDlg::ShowCurveRun(DamageSweep sweep, int fights, std::uint32_t seed) {
+    const SweepVariable vary = sweep.vary;
+    const std::size_t points = sweep.points.size();
+    ShowSweep(std::move(sweep));
+    m_curveRun = SweepVariableName(vary) + ", " +
                  CountText(static_cast<int>(points), "point", "points") + ", " +
-                 CountText(m_workFights, "fight", "fights") + " each from base seed " +
-                 std::to_string(m_workSeed);
+                 CountText(fights, "fight", "fights") + " each from base seed " +
+                 std::to_string(seed);
     SetStatus(m_curveRun + ".");
 }
 
-void CWhatIfDlg::StopWork() {
-    if (IsWorking()) {
-        EndWork(true);
-    }
-}
-
 void CWhatIfDlg::OnCancelWork() {
-    StopWork();
+    m_work.Stop();
 }
 
 // The cursor starts on the studied fight's point, where the curve has one, else on the point
@@ -255,7 +191,7 @@ void CWhatIfDlg::SetStatus(const std::string& text) {
 
 void CWhatIfDlg::FightChanged() {
     const bool hadSomething = IsWorking() || m_sweep || !GetDlgItemText(IDC_SWEEP_STATUS).empty();
-    StopWork();
+    m_work.Stop();
     ClearCurve();
     EnableChoices();
     SetStatus(hadSomething ? "The studied fight changed: draw again." : "");
@@ -272,12 +208,12 @@ void CWhatIfDlg::OnCopy() {
 
 // Close, Escape and the close box all end here.
 void CWhatIfDlg::OnCancel() {
-    StopWork();
+    m_work.Stop();
     DestroyWindow();
 }
 
 void CWhatIfDlg::PostNcDestroy() {
-    m_job.reset();
-    m_pParent->ClearWhatIfDlg(this);
+    m_work.Drop();
+    m_host.StudyWindowGone(this);
     delete this;
 }

@@ -4,19 +4,18 @@
 #include <climits>
 #include <cstdint>
 
-#include "numbers/NumberText.h"
-
 namespace {
 
-// A skill-cap column of the table: one of the two fixed texts, or a cap with its limit.
+// A skill-cap column of the table: no cap, shown one of two ways, or a cap with its limit.
 struct CapCell {
-    const char* fixedText;  // null: a cap
+    bool hasCap;
+    NoCap none;
     int limit;
 };
-constexpr CapCell kNA{"N/A", 0};
-constexpr CapCell kCapNA{"Cap: N/A", 0};
+constexpr CapCell kNA{false, NoCap::NA, 0};
+constexpr CapCell kCapNA{false, NoCap::CapNA, 0};
 constexpr CapCell Cap(int limit) {
-    return {nullptr, limit};
+    return {true, NoCap::Blank, limit};
 }
 
 struct Row {
@@ -67,8 +66,11 @@ constexpr Row kRules[] = {
 };
 // clang-format on
 
-std::string CapText(const CapCell& cell, int level) {
-    return cell.fixedText != nullptr ? cell.fixedText : SkillCapText(level, cell.limit);
+SkillCapRule CapAt(const CapCell& cell, int level) {
+    if (!cell.hasCap) {
+        return {std::nullopt, cell.none};
+    }
+    return {LevelSkillCap(level, cell.limit), NoCap::Blank};
 }
 
 // level x perLevel + perLevel without overflow for any level a text can hold.
@@ -88,24 +90,24 @@ ClassRule ClassRuleFor(int classIndex, int level) {
             return {row.dualWield,
                     row.doubleAttack,
                     row.mana,
-                    CapText(row.dualWieldCap, level),
-                    CapText(row.doubleAttackCap, level),
+                    CapAt(row.dualWieldCap, level),
+                    CapAt(row.doubleAttackCap, level),
                     row.statLabel != nullptr ? std::optional<std::string>(row.statLabel)
                                              : std::nullopt};
         }
     }
-    return {false, false, false, "", "", std::nullopt};  // not a class of the list
+    return {false, false, false, {}, {}, std::nullopt};  // not a class of the list
 }
 
-std::string SkillCapText(int level, int limit) {
+int LevelSkillCap(int level, int limit) {
     const std::int64_t cap = PerLevel(level, 5);
-    return "Cap: " + FormatInt(cap <= limit ? static_cast<int>(cap) : limit);
+    return cap <= limit ? static_cast<int>(cap) : limit;
 }
 
-std::string GeneralCap5Text(int level) {
-    return FormatInt(static_cast<int>(std::clamp<std::int64_t>(PerLevel(level, 5), INT_MIN, 255)));
+int GeneralCap5(int level) {
+    return static_cast<int>(std::clamp<std::int64_t>(PerLevel(level, 5), INT_MIN, 255));
 }
 
-std::string GeneralCap4Text(int level) {
-    return FormatInt(static_cast<int>(std::clamp<std::int64_t>(PerLevel(level, 4), INT_MIN, 255)));
+int GeneralCap4(int level) {
+    return static_cast<int>(std::clamp<std::int64_t>(PerLevel(level, 4), INT_MIN, 255));
 }

@@ -1,12 +1,8 @@
 #include "rules/DamageSweep.h"
 
-#include <cctype>
-#include <string>
 #include <utility>
 
-#include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
-#include "rules/SkillCap.h"
 
 namespace {
 
@@ -17,24 +13,24 @@ constexpr int kHighestChance = 100;
 // A skill curve has at most this many steps: 51 values from 0 to the cap.
 constexpr int kSkillSteps = 50;
 
-constexpr std::string_view kPlusMinus = "\u00b1";
-
-// Two fights that play the same totals from the same seed. Whether time stamps are shown
-// changes the log only.
-bool SameFight(const SimulationInput& a, const SimulationInput& b) {
-    return a.level == b.level && a.rightDelay == b.rightDelay && a.leftDelay == b.leftDelay &&
-           a.rightDamage == b.rightDamage && a.leftDamage == b.leftDamage &&
-           a.doubleAttack == b.doubleAttack && a.doubleAttackSkill == b.doubleAttackSkill &&
-           a.dualWield == b.dualWield && a.dualWieldSkill == b.dualWieldSkill &&
-           a.chanceToHit == b.chanceToHit && a.minutes == b.minutes && a.seconds == b.seconds &&
-           a.damageMultiplier == b.damageMultiplier;
+// Two fights that play the same totals from the same seed: every input alike but whether
+// time stamps are shown, which changes the log only. The whole struct compares, so an input
+// added to it counts here too.
+bool SameFight(SimulationInput a, const SimulationInput& b) {
+    a.showTime = b.showTime;
+    return a == b;
 }
 
-// The cap of the varied skill at a level, as the main form's label for it reads.
+// A skill's cap, 0 where the class has none.
+int CapOf(const SkillCapRule& skill) {
+    return skill.cap.value_or(0);
+}
+
+// The cap of the varied skill at a level.
 int SkillCapAt(int classIndex, int level, SweepVariable vary) {
     const ClassRule rule = ClassRuleFor(classIndex, level);
-    return CapFromLabel(vary == SweepVariable::DoubleAttackSkill ? rule.doubleAttackCap
-                                                                 : rule.dualWieldCap);
+    return CapOf(vary == SweepVariable::DoubleAttackSkill ? rule.doubleAttackCap
+                                                          : rule.dualWieldCap);
 }
 
 SweepPoint PointOf(int value, FightStatistics statistics) {
@@ -48,53 +44,7 @@ SweepPoint PointOf(int value, FightStatistics statistics) {
     return point;
 }
 
-bool HasPerSecond(const FightStatistics& s) {
-    return s.count > 0 && s.fightSeconds > 0;
-}
-
-std::string IntervalPerSecondText(const SweepPoint& point) {
-    if (!HasPerSecond(point.statistics) || !HasSpread(point.statistics)) {
-        return "-";
-    }
-    return std::string(kPlusMinus) + " " + FormatFixed(point.interval, 2);
-}
-
-// The name inside a sentence: "level", "double attack skill".
-std::string LowerName(SweepVariable vary) {
-    std::string name = SweepVariableName(vary);
-    if (name.empty()) {
-        return name;
-    }
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
-// The index of the point whose fight is the studied one, among the fights of `values`.
-std::optional<std::size_t> StudiedPointOf(const SimulationInput& studied, int classIndex,
-                                          SweepVariable vary, const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (SameFight(SweepInput(studied, classIndex, vary, values[i]), studied)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
-
-std::string SweepVariableName(SweepVariable vary) {
-    switch (vary) {
-        case SweepVariable::Level:
-            return "Level";
-        case SweepVariable::DoubleAttackSkill:
-            return "Double attack skill";
-        case SweepVariable::DualWieldSkill:
-            return "Dual wield skill";
-        case SweepVariable::ChanceToHit:
-            return "Chance to hit";
-    }
-    return "";
-}
 
 int StudiedValue(const SimulationInput& studied, SweepVariable vary) {
     switch (vary) {
@@ -163,10 +113,9 @@ SimulationInput SweepInput(const SimulationInput& studied, int classIndex, Sweep
             input.level = value;
             const ClassRule atLevel = ClassRuleFor(classIndex, value);
             input.doubleAttack = atLevel.doubleAttack;
-            input.doubleAttackSkill =
-                input.doubleAttack ? CapFromLabel(atLevel.doubleAttackCap) : 0;
+            input.doubleAttackSkill = input.doubleAttack ? CapOf(atLevel.doubleAttackCap) : 0;
             input.dualWield = atLevel.dualWield && studied.leftDelay > 0;
-            input.dualWieldSkill = input.dualWield ? CapFromLabel(atLevel.dualWieldCap) : 0;
+            input.dualWieldSkill = input.dualWield ? CapOf(atLevel.dualWieldCap) : 0;
             break;
         }
         case SweepVariable::DoubleAttackSkill:
@@ -182,107 +131,58 @@ SimulationInput SweepInput(const SimulationInput& studied, int classIndex, Sweep
     return input;
 }
 
-std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, SweepVariable vary,
-                             int fightsPerPoint) {
-    const std::vector<int> values = SweepValues(studied, classIndex, vary);
-    if (values.empty() || fightsPerPoint <= 0) {
-        return 0;
+SweepPlan PlanSweep(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                    int fightsPerPoint) {
+    SweepPlan plan;
+    plan.vary = vary;
+    plan.studied = studied;
+    plan.studiedValue = StudiedValue(studied, vary);
+    plan.fightsPerPoint = fightsPerPoint;
+    plan.values = SweepValues(studied, classIndex, vary);
+    plan.inputs.reserve(plan.values.size());
+    for (std::size_t i = 0; i < plan.values.size(); ++i) {
+        plan.inputs.push_back(SweepInput(studied, classIndex, vary, plan.values[i]));
+        if (!plan.studiedPoint && SameFight(plan.inputs.back(), studied)) {
+            plan.studiedPoint = i;
+        }
     }
-    const bool ownRun = !StudiedPointOf(studied, classIndex, vary, values);
-    return static_cast<std::int64_t>(values.size() + (ownRun ? 1 : 0)) * fightsPerPoint;
+    plan.studiedOnCurve =
+        SameFight(SweepInput(studied, classIndex, vary, plan.studiedValue), studied);
+    if (!plan.values.empty() && fightsPerPoint > 0) {
+        const std::size_t batches = plan.values.size() + (plan.studiedPoint ? 0 : 1);
+        plan.fights = static_cast<std::int64_t>(batches) * fightsPerPoint;
+    }
+    return plan;
 }
 
-std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
-                                    SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const WorkProgress& progress) {
+std::optional<DamageSweep> RunSweep(const SweepPlan& plan, std::uint32_t base, int threads,
+                                    const WorkProgress& progress) {
     DamageSweep sweep;
-    sweep.vary = vary;
-    const int seconds = FightSeconds(studied.minutes, studied.seconds);
-    const std::vector<int> values = SweepValues(studied, classIndex, vary);
-    if (values.empty()) {
+    sweep.vary = plan.vary;
+    if (plan.values.empty()) {
         return sweep;
     }
-    sweep.points.reserve(values.size());
-    for (const int value : values) {
-        const std::optional<std::vector<std::int64_t>> totals = PlayFights(
-            SweepInput(studied, classIndex, vary, value), base, fightsPerPoint, threads, progress);
+    const int seconds = FightSeconds(plan.studied.minutes, plan.studied.seconds);
+    sweep.points.reserve(plan.values.size());
+    for (std::size_t i = 0; i < plan.values.size(); ++i) {
+        const std::optional<std::vector<std::int64_t>> totals =
+            PlayFights(plan.inputs[i], base, plan.fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
         }
-        sweep.points.push_back(PointOf(value, Summarize(*totals, seconds)));
+        sweep.points.push_back(PointOf(plan.values[i], Summarize(*totals, seconds)));
     }
-    sweep.studiedPoint = StudiedPointOf(studied, classIndex, vary, values);
-    const int studiedValue = StudiedValue(studied, vary);
-    sweep.studiedOnCurve = SameFight(SweepInput(studied, classIndex, vary, studiedValue), studied);
-    if (sweep.studiedPoint) {
-        sweep.studied = sweep.points[*sweep.studiedPoint];
+    sweep.studiedPoint = plan.studiedPoint;
+    sweep.studiedOnCurve = plan.studiedOnCurve;
+    if (plan.studiedPoint) {
+        sweep.studied = sweep.points[*plan.studiedPoint];
     } else {
         const std::optional<std::vector<std::int64_t>> totals =
-            PlayFights(studied, base, fightsPerPoint, threads, progress);
+            PlayFights(plan.studied, base, plan.fightsPerPoint, threads, progress);
         if (!totals) {
             return std::nullopt;
         }
-        sweep.studied = PointOf(studiedValue, Summarize(*totals, seconds));
+        sweep.studied = PointOf(plan.studiedValue, Summarize(*totals, seconds));
     }
     return sweep;
-}
-
-std::string SweepCopyText(const DamageSweep& sweep, std::string_view lineEnd) {
-    std::string text = SweepVariableName(sweep.vary) + "\tMean total\tDamage per second\t" +
-                       std::string(kPlusMinus) + " 95 %";
-    text += lineEnd;
-    for (const SweepPoint& point : sweep.points) {
-        text += FormatInt(point.value) + "\t" + MeanText(point.statistics) + "\t" +
-                DamagePerSecondText(point.statistics) + "\t" + IntervalPerSecondText(point);
-        text += lineEnd;
-    }
-    return text;
-}
-
-std::string SweepReadout(const DamageSweep& sweep, std::size_t index) {
-    if (index >= sweep.points.size()) {
-        return "";
-    }
-    const SweepPoint& point = sweep.points[index];
-    const FightStatistics& s = point.statistics;
-    std::string text = SweepVariableName(sweep.vary) + " " + FormatInt(point.value) + ": " +
-                       DamagePerSecondText(s);
-    if (HasPerSecond(s) && HasSpread(s)) {
-        text += " " + IntervalPerSecondText(point);
-    }
-    text += " damage per second";
-    if (sweep.studiedPoint == index) {
-        return text + " (the studied fight)";
-    }
-    const FightStatistics& studied = sweep.studied.statistics;
-    if (!HasPerSecond(s) || s.count != studied.count || s.fightSeconds != studied.fightSeconds) {
-        return text;
-    }
-    // Both are sums over the same count of fights of the same length: their difference over
-    // that is the difference of the damages per second, exactly.
-    const __int128 difference = s.sum - studied.sum;
-    return text + " (" + (difference >= 0 ? "+" : "") +
-           FormatRatio(difference, std::int64_t{s.count} * s.fightSeconds, 2) +
-           " over the studied fight)";
-}
-
-std::string SweepDescription(const DamageSweep& sweep) {
-    if (sweep.points.empty()) {
-        return "No curve";
-    }
-    const SweepPoint& first = sweep.points.front();
-    const SweepPoint& last = sweep.points.back();
-    if (!HasPerSecond(first.statistics)) {
-        return "No damage per second: the fights have no length";
-    }
-    const std::string name = LowerName(sweep.vary);
-    auto at = [&](const SweepPoint& point) {
-        return DamagePerSecondText(point.statistics) + " at " + name + " " + FormatInt(point.value);
-    };
-    std::string text = "Damage per second ";
-    text += sweep.points.size() == 1 ? at(first) : "from " + at(first) + " to " + at(last);
-    const std::string studiedValue = FormatInt(sweep.studied.value);
-    text += sweep.studiedOnCurve ? "; the studied " + name + " " + studiedValue
-                                 : "; the studied fight (" + name + " " + studiedValue + ")";
-    return text + " gives " + DamagePerSecondText(sweep.studied.statistics);
 }

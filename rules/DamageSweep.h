@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "rules/FightBatch.h"
@@ -17,9 +15,6 @@
 
 // What varies, in the order the choice list shows them.
 enum class SweepVariable { Level, DoubleAttackSkill, DualWieldSkill, ChanceToHit };
-
-// "Level", "Double attack skill", "Dual wield skill", "Chance to hit".
-std::string SweepVariableName(SweepVariable vary);
 
 // The studied fight's own value of what varies: its level, skill or chance to hit.
 int StudiedValue(const SimulationInput& studied, SweepVariable vary);
@@ -72,34 +67,33 @@ struct DamageSweep {
     bool studiedOnCurve = false;
 };
 
-// The fights RunSweep plays in all: one batch per value, and one more for the studied fight
-// when no point is it.
-std::int64_t SweepFightCount(const SimulationInput& studied, int classIndex, SweepVariable vary,
-                             int fightsPerPoint);
+// What a curve plays, worked out once before it runs: the values, the fight of each, which
+// of them is the studied fight, and the fights in all.
+struct SweepPlan {
+    SweepVariable vary = SweepVariable::Level;
+    std::vector<int> values;              // SweepValues
+    std::vector<SimulationInput> inputs;  // the fight of each value (SweepInput)
+    SimulationInput studied;
+    int studiedValue = 0;  // StudiedValue
+    // The index of the value whose fight is the studied fight, when there is one, and whether
+    // the curve's fight at the studied value is the studied fight (an odd chance to hit lies
+    // on the curve between two points).
+    std::optional<std::size_t> studiedPoint;
+    bool studiedOnCurve = false;
+    int fightsPerPoint = 0;
+    // The fights RunSweep plays in all: one batch per value, and one more for the studied
+    // fight when no point is it; 0 without values.
+    std::int64_t fights = 0;
+};
 
-// Plays `fightsPerPoint` fights at every value of SweepValues, fight i from FightSeed(base, i)
-// for every point, spread over `threads` threads (PlayFights). `progress` counts the fights
-// over all points; nothing when cancelled. A choice that is not available gives no points.
-// The caller checks that the studied fight's ticks fit (TicksFit); every point has its length.
-std::optional<DamageSweep> RunSweep(const SimulationInput& studied, int classIndex,
-                                    SweepVariable vary, std::uint32_t base, int fightsPerPoint,
-                                    int threads, const WorkProgress& progress = {});
+// The plan of the curve of `vary` for the studied fight, `fightsPerPoint` fights a point. A
+// choice that is not available has no values.
+SweepPlan PlanSweep(const SimulationInput& studied, int classIndex, SweepVariable vary,
+                    int fightsPerPoint);
 
-// The text a copy of the curve gives, tab-separated: a header row, then for every point its
-// value, mean total, damage per second and "± " its interval ("-" of one fight), rows ended
-// with `lineEnd`. Texts as the statistics window writes them, exact ratios of the sums.
-std::string SweepCopyText(const DamageSweep& sweep, std::string_view lineEnd);
-
-// What the readout says of a point, e.g. "Double attack skill 150: 3.42 ± 0.03 damage per
-// second (+0.61 over the studied fight)". The difference is exact, from the sums (every point
-// plays as many fights of the same length); the studied point says "(the studied fight)".
-// Without an interval (one fight) the "± ..." is left out; with no length the damage per
-// second is "-" and there is no difference.
-std::string SweepReadout(const DamageSweep& sweep, std::size_t point);
-
-// The chart's description for a screen reader, e.g. "Damage per second from 2.81 at level 1 to
-// 6.40 at level 50; the studied level 25 gives 4.02". The studied fight is named by its value
-// when it lies on the curve (the curve's fight at its value is the studied fight, a point or
-// between two, as an odd chance to hit), else as "the studied fight (level 25)": a level
-// curve keeps the skills at their caps, which the studied fight need not.
-std::string SweepDescription(const DamageSweep& sweep);
+// Plays the plan's fights at every value, fight i from FightSeed(base, i) for every point,
+// spread over `threads` threads (PlayFights). `progress` counts the fights over all points;
+// nothing when cancelled. A plan without values gives no points. The caller checks that the
+// studied fight's ticks fit (TicksFit); every point has its length.
+std::optional<DamageSweep> RunSweep(const SweepPlan& plan, std::uint32_t base, int threads,
+                                    const WorkProgress& progress = {});

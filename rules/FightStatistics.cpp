@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "numbers/NumberText.h"
-
 namespace {
 
 // The 95 % interval of a normal mean: 1.96 standard errors either side.
@@ -115,26 +113,6 @@ FightStatistics Summarize(std::span<const std::int64_t> totals, int fightSeconds
     return s;
 }
 
-std::string MeanText(const FightStatistics& s) {
-    return FormatRatio(s.sum, std::max(s.count, 1), 1);
-}
-
-std::string DamagePerSecondText(const FightStatistics& s) {
-    if (s.count <= 0 || s.fightSeconds <= 0) {
-        return "-";
-    }
-    // At most (2^31 - 1)^2: no overflow in 64 bits.
-    return FormatRatio(s.sum, static_cast<std::int64_t>(s.count) * s.fightSeconds, 2);
-}
-
 bool HasSpread(const FightStatistics& s) {
     return s.count >= 2;
-}
-
-std::string DeviationText(const FightStatistics& s) {
-    return HasSpread(s) ? FormatFixed(s.deviation, 1) : "-";
-}
-
-std::string IntervalText(const FightStatistics& s) {
-    return HasSpread(s) ? "\u00b1 " + FormatFixed(s.interval, 1) : "-";
 }

@@ -43,21 +43,9 @@ FightStatistics Summarize(std::span<const std::int64_t> totals, int fightSeconds
 // largest and damage per second; no median and no histogram, which need every total.
 FightStatistics SummarizeSums(const FightSums& sums, int fightSeconds);
 
-// The mean total, "%.1f" of sum / count exactly ("0.0" for no fights).
-std::string MeanText(const FightStatistics& statistics);
-
-// The damage per second, "%.2f" of sum / (count x fightSeconds) exactly; "-" when there is
-// none (no fights, or a fight of 0 seconds or less).
-std::string DamagePerSecondText(const FightStatistics& statistics);
-
 // The spread of the totals needs two fights at least: of one, the deviation and the interval
 // say nothing.
 bool HasSpread(const FightStatistics& statistics);
-
-// The standard deviation, "%.1f", and the 95 % interval of the mean, "± %.1f"; "-" for fewer
-// than two fights.
-std::string DeviationText(const FightStatistics& statistics);
-std::string IntervalText(const FightStatistics& statistics);
 
 // The bin of a total in a histogram from `smallest` to `largest` (smallest <= total <= largest).
 int HistogramBin(std::int64_t total, std::int64_t smallest, std::int64_t largest);

@@ -25,6 +25,7 @@ struct SimulationInput {
     int seconds = 0;
     int damageMultiplier = 0;
     bool showTime = false;
+    bool operator==(const SimulationInput&) const = default;
 };
 
 // Damage per kind of swing and the steps that logged a swing. A hit does at most

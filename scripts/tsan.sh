@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the rules', the kit's and the forms' tests with ThreadSanitizer and runs those that
 # work on threads of their own: the batches of fights, the weapon ranking, the cancelled runs,
-# the kit's background work, the What If curves, and the Fight Statistics and What If windows'
-# work in the background with its Cancel and closing. A data
-# race fails the run. The other tests run in the AddressSanitizer build.
+# the kit's background work, the What If curves, the Fight Statistics and What If windows'
+# work in the background with its Cancel and closing, and the follower of that work with jobs
+# of its own. A data race fails the run. The other tests run in the AddressSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +18,4 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ./build-tsan/tests/morvane_kit_tests --gtest_filter='BackgroundWorkTest.*'
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ./build-tsan/tests/morvane_form_tests --gtest_filter='StatisticsWindowTest.*:WhatIfWindowTest.*'
+    ./build-tsan/tests/morvane_form_tests --gtest_filter='StatisticsWindowTest.*:WhatIfWindowTest.*:WorkFollowerTest.*:StudyHostTest.*'

@@ -8,7 +8,7 @@ using K = ControlKind;
 DialogTemplate MakeAbout() {
     std::vector<ControlTemplate> c = {
         {IDC_STATIC, K::IconStatic, "", kNoStyle, 11, 17, 20, 20},
-        {IDC_STATIC, K::Static, "Morvane Version 2.1", kNoPrefix, 40, 10, 119, 8},
+        {IDC_STATIC, K::Static, "Morvane Version " + ProgramVersion(), kNoPrefix, 40, 10, 119, 8},
         {IDOK, K::PushButton, "OK", kTabStop | kDefaultButton, 178, 7, 50, 14, "OK"},
         {IDC_STATIC, K::Static, "By Harvel - Kestrin Server", kNoStyle, 40, 20, 106, 8},
         {IDC_STATIC, K::Static, "Credits:", kNoStyle, 40, 40, 24, 8},

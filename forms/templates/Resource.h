@@ -75,6 +75,9 @@ constexpr int IDC_EMAIL = 1072;
 std::string LoadResourceString(int id);
 // The author's address, a setting of the build.
 const std::string& ContactAddress();
+// The program's version, "2.1": the project's version in CMake, written there alone. The
+// title, the About box and the Read Me name it.
+const std::string& ProgramVersion();
 
 // Simulation window.
 constexpr int IDC_LOG = 1047;

@@ -1,3 +1,4 @@
+#include "forms/StatisticsText.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 
@@ -16,6 +17,9 @@ DialogTemplate MakeStatistics() {
     constexpr int kRowA = 63, kRowB = 77, kRowC = 91, kRowD = 105;
     // What stands below the results moves down by their fourth row.
     constexpr int kBelow = 14;
+    // The heads over the list are those of the copied ranking, of the right hand until a
+    // ranking names its hands.
+    const auto heads = RankingHeads(RankedHands::Right);
     // Template order is the tab order and the stacking order.
     std::vector<ControlTemplate> c = {
         {IDC_STATIC, K::Static, "Fights:", kLabel, 7, 7, 26, 14, "", IDC_FIGHTS},
@@ -60,11 +64,10 @@ DialogTemplate MakeStatistics() {
          "Hands to rank"},
         // The column heads stand over the list's tab stops; the weapons' head names the hands
         // of the ranking shown.
-        {IDC_STATIC, K::Static, "DPS", kNoStyle, 9, 202 + kBelow, 28, 8},
-        {IDC_STATIC, K::Static, "\xC2\xB1 95 %", kNoStyle, 41, 202 + kBelow, 30, 8},
-        {IDC_STATIC, K::Static, "Dmg/Del", kNoStyle, 73, 202 + kBelow, 40, 8},
-        {IDC_RANKING_WEAPONS_HEAD, K::Static, "Right-hand weapon", kNoStyle, 125, 202 + kBelow, 130,
-         8},
+        {IDC_STATIC, K::Static, heads[0], kNoStyle, 9, 202 + kBelow, 28, 8},
+        {IDC_STATIC, K::Static, heads[1], kNoStyle, 41, 202 + kBelow, 30, 8},
+        {IDC_STATIC, K::Static, heads[2], kNoStyle, 73, 202 + kBelow, 40, 8},
+        {IDC_RANKING_WEAPONS_HEAD, K::Static, heads[3], kNoStyle, 125, 202 + kBelow, 130, 8},
         {IDC_RANKING, K::ListBox, "", kBorder | kTabStop | kVerticalScroll | kNotify | kUseTabStops,
          7, 211 + kBelow, 254, 56, "Weapon ranking"},
         {IDCANCEL, K::PushButton, "Close", kTabStop, 211, 273 + kBelow, 50, 14, "Close"},

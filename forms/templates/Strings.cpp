@@ -13,3 +13,8 @@ const std::string& ContactAddress() {
     static const std::string address = MORVANE_CONTACT_ADDRESS;
     return address;
 }
+
+const std::string& ProgramVersion() {
+    static const std::string version = MORVANE_VERSION;
+    return version;
+}

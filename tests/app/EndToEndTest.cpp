@@ -98,7 +98,7 @@ TEST(EndToEndTest, TheProgramEndsCleanlyDuringARanking) {
         window.TypeText(IDC_FIGHTS, "1000000");
         window.Click(IDC_RANK_WEAPONS);
         std::this_thread::sleep_for(20ms);
-        window.TimerFired(CStatisticsDlg::kWorkTimer);
+        window.TimerFired(WorkFollower::kWorkTimer);
         ranking = window.IsWorking();
         const auto start = std::chrono::steady_clock::now();
         form.ChooseSystemCommand(SC_CLOSE);

@@ -37,7 +37,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr UINT kTimer = CStatisticsDlg::kWorkTimer;
+constexpr UINT kTimer = WorkFollower::kWorkTimer;
 const std::string kPm = kPlusMinus;  // "±"
 // Text for other programs ends its lines as the system's text files do.
 #ifdef _WIN32
@@ -246,7 +246,7 @@ TEST_F(StatisticsWindowTest, HandWorkedFights) {
         EXPECT_EQ(histogram.lowLabel, row.values[3]);
         EXPECT_EQ(histogram.highLabel, row.values[5]);
         EXPECT_EQ(histogram.text, row.summary);
-        EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+        EXPECT_EQ(window.m_progress.GetPos(), WorkFollower::kProgressSteps);
         ExpectIdle(window);
     }
 }
@@ -431,7 +431,7 @@ TEST_F(StatisticsWindowTest, CancelStopsALongRankingAndKeepsThePreviousResults) 
     EXPECT_TRUE(window.IsControlEnabled(IDC_PROGRESS));
     EXPECT_EQ(window.FocusId(), IDC_CANCEL_WORK);
     EXPECT_GT(window.m_progress.GetPos(), 0);
-    EXPECT_LT(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+    EXPECT_LT(window.m_progress.GetPos(), WorkFollower::kProgressSteps);
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
               "Ranking the weapons, 1000000 fights each...");
 
@@ -718,7 +718,7 @@ TEST_F(StatisticsWindowTest, AListWithoutWeaponsIsNotRanked) {
         ExpectIdle(window);
         EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), status);
         EXPECT_EQ(Ranking(window), kRanking) << "the last ranking stays";
-        EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+        EXPECT_EQ(window.m_progress.GetPos(), WorkFollower::kProgressSteps);
     }
 }
 
@@ -969,7 +969,7 @@ TEST_F(StatisticsWindowTest, AWeaponFarBehindStopsEarlyAndSaysSo) {
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
               "22 weapons ranked, 100 fights each from base seed 1000000000; 1 far behind "
               "stopped early.");
-    EXPECT_EQ(window.m_progress.GetPos(), CStatisticsDlg::kProgressSteps);
+    EXPECT_EQ(window.m_progress.GetPos(), WorkFollower::kProgressSteps);
 }
 
 // Pairs grow with the square of the one-handers: a list that would make more candidates than

@@ -1,5 +1,5 @@
-// The program's own texts that name its version keep them word for word, so each quotes the
-// version literally; the build's version (the project's in CMake) is the one they must name.
+// The program's own texts that name its version take it from the build (the project's in
+// CMake): the title, the About box and the Read Me name exactly that version.
 
 #include <gtest/gtest.h>
 

@@ -16,9 +16,10 @@
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
-#include "forms/StatisticsJob.h"
+#include "forms/SweepText.h"
 #include "forms/TextFile.h"
 #include "forms/WhatIfDlg.h"
+#include "forms/WorkFollower.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "rules/DamageSweep.h"
@@ -30,7 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr UINT kTimer = CWhatIfDlg::kWorkTimer;
+constexpr UINT kTimer = WorkFollower::kWorkTimer;
 enum Entry { kLevelEntry, kDoubleAttackEntry, kDualWieldEntry, kChanceEntry };
 constexpr SweepVariable kVariables[] = {SweepVariable::Level, SweepVariable::DoubleAttackSkill,
                                         SweepVariable::DualWieldSkill, SweepVariable::ChanceToHit};
@@ -83,7 +84,7 @@ class WhatIfWindowTest : public ::testing::Test {
     DamageSweep RuleCurve(SweepVariable vary, int fights) const {
         const CMorvaneDlg::StudiedFight& fight = *dlg.LastFight();
         std::optional<DamageSweep> sweep =
-            RunSweep(fight.input, fight.classIndex, vary, fight.seed, fights, 2);
+            RunSweep(PlanSweep(fight.input, fight.classIndex, vary, fights), fight.seed, 2);
         EXPECT_TRUE(sweep.has_value());
         return sweep ? *sweep : DamageSweep{};
     }

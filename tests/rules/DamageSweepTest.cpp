@@ -22,7 +22,6 @@
 namespace {
 
 constexpr std::uint32_t kBase = 0x5eed5eedu;
-constexpr int kSeconds = 120;
 
 std::vector<int> Stepped(int first, int last, int step = 1) {
     std::vector<int> values;
@@ -212,7 +211,8 @@ TEST(DamageSweepTest, ASkillTheStudiedFightLeftOffIsTrainedOnTheCurve) {
     studied = Character(kWarrior, 30);
     studied.doubleAttack = false;
     studied.doubleAttackSkill = 0;
-    EXPECT_FALSE(RunSweep(studied, kWarrior, SweepVariable::Level, 7, 2, 1)->studiedOnCurve);
+    EXPECT_FALSE(
+        RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, 2), 7, 1)->studiedOnCurve);
 }
 
 TEST(DamageSweepTest, OtherPointsReplaceOnlyTheirValue) {
@@ -257,10 +257,10 @@ TEST(DamageSweepTest, PointsAreSingleStatisticsRunsOfTheirFights) {
     const int seconds = FightSeconds(0, 20);
     for (const SweepVariable vary : {SweepVariable::Level, SweepVariable::DoubleAttackSkill,
                                      SweepVariable::DualWieldSkill, SweepVariable::ChanceToHit}) {
-        SCOPED_TRACE(SweepVariableName(vary));
+        SCOPED_TRACE(static_cast<int>(vary));
         std::atomic<std::int64_t> done{0};
         const std::optional<DamageSweep> sweep =
-            RunSweep(studied, kWarrior, vary, kBase, kFights, 2, {nullptr, &done});
+            RunSweep(PlanSweep(studied, kWarrior, vary, kFights), kBase, 2, {nullptr, &done});
         ASSERT_TRUE(sweep);
         const std::vector<int> values = SweepValues(studied, kWarrior, vary);
         ASSERT_EQ(sweep->points.size(), values.size());
@@ -279,7 +279,7 @@ TEST(DamageSweepTest, PointsAreSingleStatisticsRunsOfTheirFights) {
         ExpectSameStatistics(sweep->studied.statistics,
                              Summarize(*PlayFights(studied, kBase, kFights, 1), seconds));
         EXPECT_EQ(sweep->studied.value, StudiedValue(studied, vary));
-        EXPECT_EQ(done.load(), SweepFightCount(studied, kWarrior, vary, kFights));
+        EXPECT_EQ(done.load(), PlanSweep(studied, kWarrior, vary, kFights).fights);
     }
 }
 
@@ -302,6 +302,10 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
     belowCap.dualWieldSkill = 150;
     SimulationInput skillBetween = studied;
     skillBetween.doubleAttackSkill = 101;  // cap 155: points 0, 3, 6, 9, 12, 16, ...
+    SimulationInput timeShown = studied;   // time stamps change the log, not the fight
+    timeShown.showTime = true;
+    SimulationInput otherMultiplier = studied;  // an input no point varies
+    otherMultiplier.damageMultiplier = 3;
     const Row rows[] = {
         {"level at the caps", studied, SweepVariable::Level, 29, true, 50},
         {"level below a cap", belowCap, SweepVariable::Level, std::nullopt, false, 51},
@@ -310,12 +314,15 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
         {"skill at the cap", studied, SweepVariable::DoubleAttackSkill, 50, true, 51},
         {"skill between points", skillBetween, SweepVariable::DoubleAttackSkill, std::nullopt, true,
          52},
+        {"time stamps shown", timeShown, SweepVariable::ChanceToHit, 30, true, 51},
+        {"another multiplier", otherMultiplier, SweepVariable::ChanceToHit, 30, true, 51},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(SweepFightCount(row.studied, kWarrior, row.vary, kFights), row.fights * kFights);
-        const std::optional<DamageSweep> sweep =
-            RunSweep(row.studied, kWarrior, row.vary, kBase, kFights, 2);
+        const SweepPlan plan = PlanSweep(row.studied, kWarrior, row.vary, kFights);
+        EXPECT_EQ(plan.fights, row.fights * kFights);
+        EXPECT_EQ(plan.studiedPoint, row.point);
+        const std::optional<DamageSweep> sweep = RunSweep(plan, kBase, 2);
         ASSERT_TRUE(sweep);
         EXPECT_EQ(sweep->studiedPoint, row.point);
         EXPECT_EQ(sweep->studiedOnCurve, row.onCurve);
@@ -325,21 +332,20 @@ TEST(DamageSweepTest, FindsTheStudiedFightAmongThePoints) {
 TEST(DamageSweepTest, AChoiceNotAvailablePlaysNothing) {
     std::atomic<std::int64_t> done{0};
     const std::optional<DamageSweep> sweep =
-        RunSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, kBase, 10, 2,
-                 {nullptr, &done});
+        RunSweep(PlanSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10),
+                 kBase, 2, {nullptr, &done});
     ASSERT_TRUE(sweep);
     EXPECT_TRUE(sweep->points.empty());
     EXPECT_EQ(done.load(), 0);
-    EXPECT_EQ(SweepFightCount(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10),
+    EXPECT_EQ(PlanSweep(Character(kWizard, 50), kWizard, SweepVariable::DualWieldSkill, 10).fights,
               0);
-    EXPECT_EQ(SweepDescription(*sweep), "No curve");
 }
 
 TEST(DamageSweepTest, CancelGivesNothing) {
     const SimulationInput studied = Character(kWarrior, 50);
     std::atomic<bool> cancel{true};
-    EXPECT_FALSE(
-        RunSweep(studied, kWarrior, SweepVariable::Level, kBase, 10, 2, {&cancel, nullptr}));
+    EXPECT_FALSE(RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, 10), kBase, 2,
+                          {&cancel, nullptr}));
 
     // Cancelled while it runs: it stops early and gives nothing.
     cancel = false;
@@ -347,8 +353,8 @@ TEST(DamageSweepTest, CancelGivesNothing) {
     constexpr int kFights = 400;
     std::optional<std::optional<DamageSweep>> outcome;
     std::thread worker([&] {
-        outcome =
-            RunSweep(studied, kWarrior, SweepVariable::Level, kBase, kFights, 2, {&cancel, &done});
+        outcome = RunSweep(PlanSweep(studied, kWarrior, SweepVariable::Level, kFights), kBase, 2,
+                           {&cancel, &done});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (done.load() < kFights && std::chrono::steady_clock::now() < giveUp) {
@@ -358,95 +364,7 @@ TEST(DamageSweepTest, CancelGivesNothing) {
     worker.join();
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome);
-    EXPECT_LT(done.load(), SweepFightCount(studied, kWarrior, SweepVariable::Level, kFights));
-}
-
-// A sweep made by hand from totals whose texts are worked out: fights of 120 s.
-SweepPoint Point(int value, std::vector<std::int64_t> totals) {
-    SweepPoint point;
-    point.value = value;
-    point.statistics = Summarize(totals, kSeconds);
-    point.damagePerSecond = *point.statistics.damagePerSecond;
-    point.interval = point.statistics.interval / kSeconds;
-    return point;
-}
-
-DamageSweep HandMadeSweep() {
-    DamageSweep sweep;
-    sweep.vary = SweepVariable::DoubleAttackSkill;
-    // 590 / 240 = 2.4583; 610 / 240 = 2.5417; 810 / 240 = 3.375 exactly, a tie: 3.38. Each
-    // pair 10 apart: deviation 7.07, interval 9.8, per second 0.0817.
-    sweep.points = {Point(0, {290, 300}), Point(100, {300, 310}), Point(200, {400, 410})};
-    sweep.studiedPoint = 1;
-    sweep.studied = sweep.points[1];
-    sweep.studiedOnCurve = true;
-    return sweep;
-}
-
-TEST(DamageSweepTest, ReadoutSaysThePointAndItsGain) {
-    const DamageSweep sweep = HandMadeSweep();
-    EXPECT_EQ(SweepReadout(sweep, 2),
-              "Double attack skill 200: 3.38 \u00b1 0.08 damage per second (+0.83 over the "
-              "studied fight)");
-    // -20 / 240 = -0.0833.
-    EXPECT_EQ(SweepReadout(sweep, 0),
-              "Double attack skill 0: 2.46 \u00b1 0.08 damage per second (-0.08 over the "
-              "studied fight)");
-    EXPECT_EQ(SweepReadout(sweep, 1),
-              "Double attack skill 100: 2.54 \u00b1 0.08 damage per second (the studied fight)");
-    EXPECT_EQ(SweepReadout(sweep, 3), "");
-
-    // One fight a point: no interval. 300 / 120 = 2.5 against 301 / 120: -0.0083 is "-0.01".
-    DamageSweep single;
-    single.vary = SweepVariable::Level;
-    single.points = {Point(7, {300})};
-    single.studied = Point(25, {301});
-    EXPECT_EQ(SweepReadout(single, 0),
-              "Level 7: 2.50 damage per second (-0.01 over the studied fight)");
-}
-
-TEST(DamageSweepTest, DescriptionSpansTheCurveAndNamesTheStudiedFight) {
-    DamageSweep sweep = HandMadeSweep();
-    EXPECT_EQ(SweepDescription(sweep),
-              "Damage per second from 2.46 at double attack skill 0 to 3.38 at double attack "
-              "skill 200; the studied double attack skill 100 gives 2.54");
-    sweep.vary = SweepVariable::Level;
-    sweep.studiedPoint.reset();
-    sweep.studied = Point(25, {200, 210});  // 410 / 240 = 1.7083
-    sweep.studiedOnCurve = false;
-    EXPECT_EQ(SweepDescription(sweep),
-              "Damage per second from 2.46 at level 0 to 3.38 at level 200; the studied fight "
-              "(level 25) gives 1.71");
-    sweep.points.resize(1);
-    sweep.studiedOnCurve = true;
-    EXPECT_EQ(SweepDescription(sweep),
-              "Damage per second 2.46 at level 0; the studied level 25 gives 1.71");
-}
-
-TEST(DamageSweepTest, CopyTextIsATableWithAHeader) {
-    EXPECT_EQ(SweepCopyText(HandMadeSweep(), "\r\n"),
-              "Double attack skill\tMean total\tDamage per second\t\u00b1 95 %\r\n"
-              "0\t295.0\t2.46\t\u00b1 0.08\r\n"
-              "100\t305.0\t2.54\t\u00b1 0.08\r\n"
-              "200\t405.0\t3.38\t\u00b1 0.08\r\n");
-    DamageSweep single;
-    single.vary = SweepVariable::ChanceToHit;
-    single.points = {Point(40, {301})};
-    EXPECT_EQ(SweepCopyText(single, "\n"),
-              "Chance to hit\tMean total\tDamage per second\t\u00b1 95 %\n40\t301.0\t2.51\t-\n");
-}
-
-TEST(DamageSweepTest, AFightOfNoLengthHasNoDamagePerSecond) {
-    SimulationInput studied = Character(kWarrior, 50);
-    studied.minutes = 0;
-    studied.seconds = 0;
-    const std::optional<DamageSweep> sweep =
-        RunSweep(studied, kWarrior, SweepVariable::ChanceToHit, kBase, 4, 2);
-    ASSERT_TRUE(sweep);
-    ASSERT_EQ(sweep->points.size(), 51u);
-    EXPECT_EQ(sweep->points[0].damagePerSecond, 0.0);
-    EXPECT_EQ(SweepReadout(*sweep, 0), "Chance to hit 0: - damage per second");
-    EXPECT_EQ(SweepDescription(*sweep), "No damage per second: the fights have no length");
+    EXPECT_LT(done.load(), PlanSweep(studied, kWarrior, SweepVariable::Level, kFights).fights);
 }
 
 }  // namespace

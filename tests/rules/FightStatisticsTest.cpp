@@ -200,56 +200,6 @@ TEST(FightStatisticsTest, TheWidestRangeStaysExact) {
     EXPECT_EQ(Summarize(top, 1).median, INT_MAX - 0.5);
 }
 
-// The sum the exact texts are taken from: in 64 bits, whatever the totals.
-TEST(FightStatisticsTest, KeepsTheExactSumAndTheFightsLength) {
-    const struct {
-        const char* name;
-        Totals totals;
-        int seconds;
-        std::int64_t sum;
-        const char* mean;
-        const char* damagePerSecond;
-    } cases[] = {
-        {"no totals", {}, 120, 0, "0.0", "-"},
-        {"a tie of the mean",
-         {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-         10,
-         23,
-         "1.2",
-         "0.12"},
-        {"negative totals", {-3, 1, -7, 4}, 4, -5, "-1.3", "-0.31"},
-        {"past 32 bits",
-         {INT_MAX, INT_MAX, INT_MAX},
-         7,
-         3 * std::int64_t{INT_MAX},
-         "2147483647.0",
-         "306783378.14"},
-        {"below 32 bits",
-         {INT_MIN, INT_MIN},
-         1,
-         2 * std::int64_t{INT_MIN},
-         "-2147483648.0",
-         "-2147483648.00"},
-        {"the widest range", {INT_MIN, -1, 0, INT_MAX}, 60, -2, "-0.5", "-0.01"},
-        {"totals of a 40,000-minute fight, each past 32 bits",
-         {4'000'000'000, 5'000'000'001},
-         2'400'000,
-         9'000'000'001,
-         "4500000000.5",
-         "1875.00"},
-        {"no length", {5, 6}, 0, 11, "5.5", "-"},
-        {"a negative length", {5, 6}, -5, 11, "5.5", "-"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        const FightStatistics s = Summarize(row.totals, row.seconds);
-        EXPECT_EQ(s.sum, row.sum);
-        EXPECT_EQ(s.fightSeconds, row.seconds);
-        EXPECT_EQ(MeanText(s), row.mean);
-        EXPECT_EQ(DamagePerSecondText(s), row.damagePerSecond);
-    }
-}
-
 // A million totals of 2^48, the most a fight of fewer than 2^31 steps can deal, sum past 64
 // bits and stay exact; a million of the most a fight with its log can deal keep an exact
 // deviation; squares far past 128 bits still give one.
@@ -261,8 +211,7 @@ TEST(FightStatisticsTest, SumsOfTheLargestTotalsStayWhole) {
     }
     const FightStatistics s = SummarizeSums(sums, 3600);
     EXPECT_TRUE(s.sum == static_cast<__int128>(kLargestTotal) * 1'000'000 - 500'000);
-    EXPECT_EQ(MeanText(s), "281474976710655.5");
-    EXPECT_EQ(DamagePerSecondText(s), "78187493530.74");
+    EXPECT_EQ(s.mean, 281474976710655.5);
     EXPECT_EQ(s.smallest, kLargestTotal - 1);
     EXPECT_EQ(s.largest, kLargestTotal);
 
@@ -281,28 +230,6 @@ TEST(FightStatisticsTest, SumsOfTheLargestTotalsStayWhole) {
     const FightStatistics huge = Summarize(Totals{kHuge, kHuge, kHuge, kHuge - kGap}, 1);
     // Three at d / 4 from the mean and one at 3 d / 4: a deviation of d / 2.
     EXPECT_NEAR(huge.deviation, static_cast<double>(kGap) / 2, static_cast<double>(kGap) * 1e-4);
-}
-
-// The deviation and the interval of the mean need two fights: of one they say nothing.
-TEST(FightStatisticsTest, SpreadTextsNeedTwoFights) {
-    const struct {
-        const char* name;
-        Totals totals;
-        const char* deviation;
-        const char* interval;
-    } cases[] = {
-        {"no totals", {}, "-", "-"},
-        {"one total", {41}, "-", "-"},
-        {"two alike", {41, 41}, "0.0", "\u00b1 0.0"},
-        // s = sqrt(1800) = 42.43; 1.96 s / sqrt(2) = 58.8.
-        {"two apart", {100, 160}, "42.4", "\u00b1 58.8"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        const FightStatistics s = Summarize(row.totals, 120);
-        EXPECT_EQ(DeviationText(s), row.deviation);
-        EXPECT_EQ(IntervalText(s), row.interval);
-    }
 }
 
 TEST(FightStatisticsTest, HistogramBinsAreEqualWidthWithTheLargestInTheLast) {

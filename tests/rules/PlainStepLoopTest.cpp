@@ -15,6 +15,7 @@
 #include "rules/RandomGenerator.h"
 #include "rules/SimulationEngine.h"
 #include "rules/Tick.h"
+#include "support/FightFixtures.h"
 
 namespace {
 
@@ -131,25 +132,6 @@ void ExpectSameTotals(const SimulationInput& in, std::uint32_t seed) {
     EXPECT_EQ(TotalsOf(RunSimulationTotals(in, seed)), TotalsOf(plain));
 }
 
-// A level-50 character with both hands, every switch on and every roll near even odds.
-SimulationInput Fighter() {
-    SimulationInput in;
-    in.level = 50;
-    in.rightDelay = 24;
-    in.leftDelay = 19;
-    in.rightDamage = 11;
-    in.leftDamage = 7;
-    in.doubleAttack = true;
-    in.doubleAttackSkill = 200;
-    in.dualWield = true;
-    in.dualWieldSkill = 200;
-    in.chanceToHit = 60;
-    in.minutes = 2;
-    in.damageMultiplier = 2;
-    in.showTime = true;
-    return in;
-}
-
 struct FightCase {
     const char* name;
     std::function<void(SimulationInput&)> change;
@@ -224,7 +206,7 @@ TEST(PlainStepLoopTest, ShortFightsOfEveryKind) {
     };
     for (const FightCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SimulationInput in = Fighter();
+        SimulationInput in = BothHands();
         c.change(in);
         for (const std::uint32_t seed : {1u, 77u, 4'000'000'000u}) {
             SCOPED_TRACE(seed);
@@ -278,7 +260,7 @@ TEST(PlainStepLoopTest, LongFightsPastTheRepeatedAndTheSkippedTick) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SimulationInput in = Fighter();
+        SimulationInput in = BothHands();
         in.minutes = c.minutes;
         c.change(in);
         if (c.logged) {
@@ -290,7 +272,7 @@ TEST(PlainStepLoopTest, LongFightsPastTheRepeatedAndTheSkippedTick) {
 }
 
 TEST(PlainStepLoopTest, AHandDueAtTheSkippedTickNeverSwingsAgain) {
-    SimulationInput in = Fighter();
+    SimulationInput in = BothHands();
     in.dualWield = in.doubleAttack = false;
     in.rightDelay = 12;
     in.showTime = false;

@@ -11,7 +11,6 @@
 
 #include "rules/RankingRounds.h"
 #include "rules/WeaponList.h"
-#include "rules/WeaponRanking.h"
 #include "support/FightFixtures.h"
 
 namespace {
@@ -58,7 +57,8 @@ int ExpectSameBestAsPlayingToTheEnd(const std::vector<RankingCandidate>& candida
         const RankedCandidate& b = (*full)[i];
         EXPECT_TRUE(a.complete);
         EXPECT_EQ(Key(a.candidate), Key(b.candidate));
-        EXPECT_EQ(RankingRowText(a), RankingRowText(b));
+        EXPECT_EQ(a.statistics.fightSeconds, b.statistics.fightSeconds);
+        EXPECT_EQ(a.statistics.interval, b.statistics.interval);
         EXPECT_EQ(a.statistics.sum, b.statistics.sum);
         EXPECT_EQ(a.statistics.count, fights);
         EXPECT_EQ(a.statistics.deviation, b.statistics.deviation);

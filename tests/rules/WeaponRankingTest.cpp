@@ -11,8 +11,9 @@
 
 #include "rules/FightBatch.h"
 #include "rules/FightStatistics.h"
+#include "rules/RankingCandidates.h"
+#include "rules/RankingRounds.h"
 #include "rules/WeaponList.h"
-#include "rules/WeaponRanking.h"
 #include "support/FightFixtures.h"
 
 namespace {
@@ -37,6 +38,14 @@ constexpr const char* kList =
     "Club, 5, 20, 1\n";
 
 using Ranking = std::optional<std::vector<RankedCandidate>>;
+
+// The weapons of the list ranked in `hands`, as the Fight Statistics window ranks them: the
+// plan's candidates, ranked in rounds.
+Ranking RankList(const SimulationInput& character, const std::vector<std::string>& rows,
+                 RankedHands hands, int count, int threads, const WorkProgress& progress = {}) {
+    return RankCandidates(PlanRanking(character, rows, hands).candidates, kBase, count, threads,
+                          progress);
+}
 
 Names NamesOf(const std::vector<RankedCandidate>& ranking) {
     Names names;
@@ -70,8 +79,8 @@ void ExpectSameStatistics(const FightStatistics& a, const FightStatistics& b) {
 TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     const std::vector<std::string> rows = ReadWeaponRows(kList);
     std::atomic<std::int64_t> fightsDone{0};
-    const Ranking ranking = RankWeapons(BothHands(), rows, RankedHands::Right, kBase, kFights, 2,
-                                        WorkProgress{nullptr, &fightsDone});
+    const Ranking ranking = RankList(BothHands(), rows, RankedHands::Right, kFights, 2,
+                                     WorkProgress{nullptr, &fightsDone});
     ASSERT_TRUE(ranking.has_value());
     // Stick and Club tie exactly, fight for fight: they stay in list order.
     EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
@@ -110,7 +119,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     }
 
     // The same ranking on one thread.
-    const Ranking alone = RankWeapons(BothHands(), rows, RankedHands::Right, kBase, kFights, 1);
+    const Ranking alone = RankList(BothHands(), rows, RankedHands::Right, kFights, 1);
     ASSERT_TRUE(alone.has_value());
     ASSERT_EQ(alone->size(), ranking->size());
     for (std::size_t i = 0; i < ranking->size(); ++i) {
@@ -122,11 +131,12 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
 TEST(WeaponRankingTest, AFightOfNoLengthKeepsTheListOrder) {
     SimulationInput character = BothHands();
     character.minutes = 0;
-    const Ranking ranking =
-        RankWeapons(character, ReadWeaponRows(kList), RankedHands::Right, kBase, 10, 2);
+    const Ranking ranking = RankList(character, ReadWeaponRows(kList), RankedHands::Right, 10, 2);
     ASSERT_TRUE(ranking.has_value());
     EXPECT_EQ(NamesOf(*ranking), (Names{"Cr\u00e8me Twig", "Stick", "Pole", "Great Maul", "Club"}));
-    EXPECT_EQ(RankingRowText((*ranking)[1]), "-\t\u00b1 0.0\t5/20\tStick");
+    // No length: nothing per second, and the mean totals rank.
+    EXPECT_FALSE((*ranking)[1].statistics.damagePerSecond);
+    EXPECT_EQ((*ranking)[1].statistics.count, 10);
 }
 
 TEST(WeaponRankingTest, RowsWithoutWeapons) {
@@ -143,103 +153,17 @@ TEST(WeaponRankingTest, RowsWithoutWeapons) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const Ranking ranking = RankWeapons(BothHands(), row.rows, RankedHands::Right, kBase, 3, 1);
+        const Ranking ranking = RankList(BothHands(), row.rows, RankedHands::Right, 3, 1);
         ASSERT_TRUE(ranking.has_value());
         EXPECT_EQ(NamesOf(*ranking), row.names);
-    }
-}
-
-// Totals of `count` fights: `high` of them `value + 1`, the rest `value`.
-std::vector<std::int64_t> TotalsOf(int count, int value, int high) {
-    std::vector<std::int64_t> totals(static_cast<std::size_t>(count), value);
-    std::fill(totals.begin(), totals.begin() + high, value + 1);
-    return totals;
-}
-
-TEST(WeaponRankingTest, RowText) {
-    const struct {
-        const char* name;
-        std::vector<std::int64_t> totals;
-        int seconds;
-        int damage, delay;
-        const char* weaponName;
-        const char* text;
-    } cases[] = {
-        // Mean 130, s = sqrt(1800), the total's interval 1.96 x 30 = 58.8: over 120 s the DPS
-        // is 260 / 240 = 1.083 and its interval 0.49.
-        {"beside the DPS, the DPS's own interval",
-         {100, 160},
-         kTwoMinutes,
-         20,
-         30,
-         "Rusty Sword",
-         "1.08\t\u00b1 0.49\t20/30\tRusty Sword"},
-        {"no length: the mean total ranks, beside the total's interval",
-         {100, 160},
-         0,
-         5,
-         20,
-         "Club",
-         "-\t\u00b1 58.8\t5/20\tClub"},
-        // 7230 / (50 x 120) = 1.205 exactly; the double of 144.6 / 120 lies just below.
-        {"an exact tie rounds away from zero", TotalsOf(50, 144, 30), kTwoMinutes, 3, 10, "Pin",
-         "1.21\t\u00b1 0.00\t3/10\tPin"},
-        // -23 / (20 x 10) = -0.115 exactly; the interval 1.96 x sqrt(2.55 / 19) / sqrt(20) /
-        // 10 = 0.016.
-        {"a negative tie", TotalsOf(20, -2, 17), 10, -4, 25, "Cursed",
-         "-0.12\t\u00b1 0.02\t-4/25\tCursed"},
-        {"one fight says nothing of the spread",
-         {1481},
-         kTwoMinutes,
-         9,
-         9,
-         "Odd",
-         "12.34\t-\t9/9\tOdd"},
-        {"nor does one fight of no length", {7}, 0, 9, 9, "Odd", "-\t-\t9/9\tOdd"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        RankedCandidate ranked;
-        ranked.statistics = Summarize(row.totals, row.seconds);
-        ranked.candidate.right = ListedWeapon{"", row.weaponName, row.damage, row.delay, 1};
-        EXPECT_EQ(RankingRowText(ranked), row.text);
-    }
-}
-
-TEST(WeaponRankingTest, RowTextOfPairsOfTheLeftHandAndOfRowsStoppedEarly) {
-    const ListedWeapon rapier{"", "Rapier", 10, 24, 1};
-    const ListedWeapon dagger{"", "Dagger", 5, 19, 1};
-    const FightStatistics full = Summarize(std::vector<std::int64_t>{100, 160}, kTwoMinutes);
-    const FightStatistics one = Summarize(std::vector<std::int64_t>{130}, kTwoMinutes);
-    const struct {
-        const char* name;
-        RankedCandidate ranked;
-        const char* text;
-    } cases[] = {
-        {"a pair: right + left",
-         {{rapier, dagger, {}}, full, true},
-         "1.08\t\u00b1 0.49\t10/24 + 5/19\tRapier + Dagger"},
-        {"the left hand alone",
-         {{std::nullopt, dagger, {}}, full, true},
-         "1.08\t\u00b1 0.49\t5/19\tDagger"},
-        {"stopped early: the fights it played",
-         {{rapier, dagger, {}}, full, false},
-         "1.08\t\u00b1 0.49\t10/24 + 5/19\tRapier + Dagger (2 fights)"},
-        {"stopped after one fight",
-         {{rapier, std::nullopt, {}}, one, false},
-         "1.08\t-\t10/24\tRapier (1 fight)"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(RankingRowText(row.ranked), row.text);
     }
 }
 
 TEST(WeaponRankingTest, CancelledBeforeItStartsRanksNothing) {
     std::atomic<bool> cancel{true};
     std::atomic<std::int64_t> fightsDone{0};
-    EXPECT_FALSE(RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase, kFights,
-                             2, WorkProgress{&cancel, &fightsDone}));
+    EXPECT_FALSE(RankList(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kFights, 2,
+                          WorkProgress{&cancel, &fightsDone}));
     EXPECT_EQ(fightsDone.load(), 0);
 }
 
@@ -249,8 +173,8 @@ TEST(WeaponRankingTest, CancelDuringALongRankingEndsItPromptly) {
     std::atomic<std::int64_t> fightsDone{0};
     Ranking ranking;
     std::thread run([&] {
-        ranking = RankWeapons(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kBase,
-                              kLongBatch, 2, WorkProgress{&cancel, &fightsDone});
+        ranking = RankList(BothHands(), ReadWeaponRows(kList), RankedHands::Both, kLongBatch, 2,
+                           WorkProgress{&cancel, &fightsDone});
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (fightsDone.load() < 100 && std::chrono::steady_clock::now() < giveUp) {

@@ -528,7 +528,7 @@ TEST_F(StatisticsWin32, TheFightStatisticsWindowRunsAndShowsItsNumbersBarAndHist
     const Control& histogram = *statistics.FindControl(IDC_HISTOGRAM);
     EXPECT_EQ(std::accumulate(histogram.bars.begin(), histogram.bars.end(), 0), kFights);
     EXPECT_FALSE(histogram.text.empty());
-    EXPECT_EQ(statistics.FindControl(IDC_PROGRESS)->pos, CStatisticsDlg::kProgressSteps);
+    EXPECT_EQ(statistics.FindControl(IDC_PROGRESS)->pos, WorkFollower::kProgressSteps);
     ExpectViewMirrorsKit(statistics);
 
     // Ctrl+C in the window copies the results, the mean among them.
