@@ -37,7 +37,7 @@ SimulationLog MillionLines() {
 void BM_MillionRowLogShownAndScrolledToItsEnd(benchmark::State& state) {
     CMorvaneDlg form;
     form.Create();
-    auto* window = new CSimulationDlg(&form);  // frees itself with the form
+    auto* window = new CSimulationDlg(&form, form);  // frees itself with the form
     window->Create();
     window->ShowWindow(true);
     const SimulationLog log = MillionLines();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/SimulationHost.h"
 #include "forms/StudyHost.h"
 #include "rules/SimulationEngine.h"
 #include "ui/ControlBindings.h"
@@ -19,15 +20,16 @@ struct PickedWeapon;
 // program's whole working state, bound to the controls by the exchange list. MorvaneDlg.cpp
 // holds the exchange list, the message map and the opening steps; the handlers live in one
 // file per concern: MorvaneDlgClassLevel, -Mana, -Compare, -Skills, -Picks, -Simulate, -Help.
-class CMorvaneDlg : public CDialog, public StudyHost {
+class CMorvaneDlg : public CDialog, public SimulationHost, public StudyHost {
   public:
     explicit CMorvaneDlg(CDialog* parent = nullptr);
     ~CMorvaneDlg() override;
 
-    void ClearSimDlg();
+    // What the simulation window asks of the form (SimulationHost).
+    void ClearSimDlg() override;
     // The Fight Statistics window: opened, or brought to the front, by the simulation
     // window's Statistics button; forgotten when its window goes.
-    void OpenStatistics();
+    void OpenStatistics() override;
 
     // What the Fight Statistics and What If windows ask of the form (StudyHost).
     using StudiedFight = ::StudiedFight;

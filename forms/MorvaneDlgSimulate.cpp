@@ -122,7 +122,7 @@ void CMorvaneDlg::OnSimulate() {
         m_pSimDlg->SetActiveWindow();
         m_pSimDlg->m_listLog.ResetContent();
     } else {
-        auto* window = new CSimulationDlg(this);
+        auto* window = new CSimulationDlg(this, *this);
         if (!window->Create()) {
             delete window;  // no window: nothing to show the run in
             return;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "forms/LogText.h"
-#include "forms/MorvaneDlg.h"
 #include "forms/TextFile.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
@@ -26,8 +25,8 @@ const Map kMessageMap[] = {
 
 }  // namespace
 
-CSimulationDlg::CSimulationDlg(CMorvaneDlg* pParent)
-    : CDialog(SimulationTemplate(), pParent), m_pParent(pParent) {}
+CSimulationDlg::CSimulationDlg(CDialog* pParent, SimulationHost& host)
+    : CDialog(SimulationTemplate(), pParent), m_host(host) {}
 
 CSimulationDlg::~CSimulationDlg() = default;
 
@@ -53,7 +52,7 @@ void CSimulationDlg::DoDataExchange(CDataExchange* pDX) {
 
 // OK, Enter, Escape and the close box all end here.
 void CSimulationDlg::OnCancel() {
-    m_pParent->ClearSimDlg();
+    m_host.ClearSimDlg();
     DestroyWindow();
 }
 
@@ -63,7 +62,7 @@ void CSimulationDlg::PostNcDestroy() {
 
 // The statistics window belongs to the main form, so it outlives this one.
 void CSimulationDlg::OnStatistics() {
-    m_pParent->OpenStatistics();
+    m_host.OpenStatistics();
 }
 
 void CSimulationDlg::OnContextMenuLog() {

@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "forms/SimulationHost.h"
 #include "ui/ControlBindings.h"
 #include "ui/Dialog.h"
 
-class CMorvaneDlg;
-
 // The modeless window with a run's log and totals. The main form points to it without
-// owning it; closing it tells the form to forget it, and it frees itself once its window is
+// owning it; closing it tells its host to forget it, and it frees itself once its window is
 // gone, whichever way that happened.
 class CSimulationDlg : public CDialog {
   public:
-    explicit CSimulationDlg(CMorvaneDlg* pParent);
+    CSimulationDlg(CDialog* pParent, SimulationHost& host);
     ~CSimulationDlg() override;
 
     BOOL Create();
@@ -24,7 +23,7 @@ class CSimulationDlg : public CDialog {
     std::string m_strSecondaryDADamage;
     std::string m_strTotalDamage;
     std::string m_strNumberOfAttacks;
-    CMorvaneDlg* m_pParent;
+    SimulationHost& m_host;
 
     void OnStatistics();
     // The log's context menu: Copy, and Save Log As.

@@ -337,7 +337,7 @@ int RowsShown(HWND list) {
 void BM_MillionRowLogShownAndScrolledToItsEnd(benchmark::State& state) {
     CMorvaneDlg form;
     form.Create();
-    auto* window = new CSimulationDlg(&form);  // frees itself with the form
+    auto* window = new CSimulationDlg(&form, form);  // frees itself with the form
     window->Create();
     window->ShowWindow(true);
     PumpMessages();

@@ -299,7 +299,7 @@ TEST(SimulationTemplateTest, SecondaryDoubleAttackLabelHasTwoBlanks) {
     TestPlatform platform;
     CMorvaneDlg form;
     ASSERT_TRUE(form.Create());
-    CSimulationDlg* window = new CSimulationDlg(&form);
+    CSimulationDlg* window = new CSimulationDlg(&form, form);
     ASSERT_TRUE(window->Create());
     bool found = false;
     for (const Control& c : window->Controls()) {
