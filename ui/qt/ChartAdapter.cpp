@@ -55,12 +55,12 @@ class Chart : public ControlAdapter {
         const auto& chart = static_cast<const ChartWidget&>(widget);
         ShownPicture picture = GrabPicture(chart);
         picture.client = chart.Client();
-        picture.background = Rgb(chart.Window());
+        picture.background = Rgb(RoleColour(chart, ColourRole::Window));
         picture.labelHeight = chart.TextHeight();
-        picture.lineColour = Rgb(chart.Line());
-        picture.bandColour = Rgb(chart.Band());
-        picture.textColour = Rgb(chart.Ink());
-        picture.cursorColour = Rgb(chart.Cursor());
+        picture.lineColour = Rgb(RoleColour(chart, ColourRole::Highlight));
+        picture.bandColour = Rgb(RoleColour(chart, ColourRole::Band));
+        picture.textColour = Rgb(RoleColour(chart, ColourRole::Ink));
+        picture.cursorColour = Rgb(RoleColour(chart, ColourRole::Cursor));
         picture.textWidth = chart.Measure();
         return {.text = chart.accessibleDescription().toStdString(), .picture = picture};
     }

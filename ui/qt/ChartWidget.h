@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <functional>
@@ -12,11 +11,11 @@
 
 namespace qt {
 
-// A chart's picture: the curve with its band, the axes with their ticks and labels, the marker
-// and the cursor, where the kit's layout puts them, in the colours of the system's palette so
-// that a high-contrast scheme shows it too. The mouse over it and a click on it are handed on
-// through `pointed`; its keys reach the window, which hands them to the kit. Screen readers
-// hear it as a chart (AccessibleControls).
+// A chart's picture: the kit's drawing of its layout (the curve with its band, the axes with
+// their ticks and labels, the marker and the cursor) in the colours of the system's palette
+// (RoleColour), so that a high-contrast scheme shows it too. The mouse over it and a click on it
+// are handed on through `pointed`; its keys reach the window, which hands them to the kit. Screen
+// readers hear it as a chart (AccessibleControls).
 class ChartWidget : public QFrame {
   public:
     explicit ChartWidget(QWidget* parent);
@@ -37,13 +36,6 @@ class ChartWidget : public QFrame {
     // The labels' width as they are drawn.
     TextWidth Measure() const;
     ChartLayout Layout() const;
-
-    // The colours it draws with, from the palette's current group: a disabled chart is grey.
-    QColor Window() const;
-    QColor Line() const;
-    QColor Band() const;
-    QColor Ink() const;
-    QColor Cursor() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

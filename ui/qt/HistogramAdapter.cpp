@@ -4,7 +4,6 @@
 
 #include "ui/Dialog.h"
 #include "ui/qt/ControlAdapter.h"
-#include "ui/qt/ControlCaptions.h"
 #include "ui/qt/DrawnWidget.h"
 #include "ui/qt/HistogramWidget.h"
 #include "ui/qt/QtDialogView.h"
@@ -29,8 +28,8 @@ class Histogram : public ControlAdapter {
         const Control& c = view.Dialog().ControlAt(index);
         auto* histogram = static_cast<HistogramWidget*>(view.ControlWidget(index));
         histogram->bars = c.bars;
-        histogram->lowLabel = ToQt(c.lowLabel);
-        histogram->highLabel = ToQt(c.highLabel);
+        histogram->lowLabel = c.lowLabel;
+        histogram->highLabel = c.highLabel;
         histogram->update();
     }
 
@@ -40,8 +39,8 @@ class Histogram : public ControlAdapter {
         const auto& histogram = static_cast<const HistogramWidget&>(widget);
         ShownPicture picture = GrabPicture(histogram);
         picture.client = histogram.Client();
-        picture.background = Rgb(histogram.palette().color(QPalette::Base));
-        picture.barColour = Rgb(histogram.palette().color(QPalette::Highlight));
+        picture.background = Rgb(RoleColour(histogram, ColourRole::Window));
+        picture.barColour = Rgb(RoleColour(histogram, ColourRole::Highlight));
         picture.labelHeight = histogram.LabelHeight();
         return {.text = histogram.accessibleDescription().toStdString(), .picture = picture};
     }

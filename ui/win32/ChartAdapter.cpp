@@ -1,14 +1,11 @@
 // A chart: a window of the view's own class that the view draws, so it takes the keyboard as
-// a tab stop and hears the arrow keys, which a native static cannot. It draws exactly the
-// kit's layout (ChartLayout.h) in the system's colours: the band in a quarter of the
-// highlight on the window, the cursor in the grey of disabled text, the curve in the
-// highlight, axes, ticks, labels and marker in the window's text colour, the labels in the
+// a tab stop and hears the arrow keys, which a native static cannot. It carries out the kit's
+// drawing of its layout (Drawing.h) in the system's colours (RoleColour), the labels in the
 // dialog's font. Its window text is the kit's description of the curve; the pointer and the
 // navigation keys move the kit's cursor (HoverChart, PressKey).
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include <utility>
-#include <vector>
 
 #include "ui/Dialog.h"
 #include "ui/win32/DrawnControl.h"
@@ -57,14 +54,6 @@ const wchar_t* ChartClassName() {
     return kChartClass;
 }
 
-struct Colours {
-    std::uint32_t window = Rgb(GetSysColor(COLOR_WINDOW));
-    std::uint32_t line = Rgb(GetSysColor(COLOR_HIGHLIGHT));
-    std::uint32_t band = ChartBandColour(window, line);
-    std::uint32_t text = Rgb(GetSysColor(COLOR_WINDOWTEXT));
-    std::uint32_t cursor = Rgb(GetSysColor(COLOR_GRAYTEXT));
-};
-
 ChartLayout LayoutOf(const Control& c, HWND window) {
     RECT client{};
     GetClientRect(window, &client);
@@ -73,81 +62,11 @@ ChartLayout LayoutOf(const Control& c, HWND window) {
                        TextWidthIn(font));
 }
 
-void Fill(HDC dc, const PixelRect& rect, std::uint32_t colour) {
-    if (rect.IsEmpty()) {
-        return;
-    }
-    const GdiObject brush(CreateSolidBrush(ColourRef(colour)));
-    const RECT r = ToRect(rect);
-    FillRect(dc, &r, static_cast<HBRUSH>(brush.get()));
-}
-
-std::vector<POINT> PointsOf(const std::vector<PixelPoint>& pixels) {
-    std::vector<POINT> points;
-    points.reserve(pixels.size());
-    for (const PixelPoint& p : pixels) {
-        points.push_back({p.x, p.y});
-    }
-    return points;
-}
-
-void DrawPlot(HDC dc, const Control& c, const ChartLayout& layout, const Colours& colours,
-              HFONT font) {
-    if (!layout.band.empty()) {
-        // Outlined in its own colour, so its last column and bottom row are filled too.
-        const std::vector<POINT> band = PointsOf(layout.band);
-        const GdiObject brush(CreateSolidBrush(ColourRef(colours.band)));
-        const GdiObject pen(CreatePen(PS_SOLID, 1, ColourRef(colours.band)));
-        const SelectedObject selectedBrush(dc, brush.get());
-        const SelectedObject selectedPen(dc, pen.get());
-        SetPolyFillMode(dc, WINDING);
-        Polygon(dc, band.data(), static_cast<int>(band.size()));
-    }
-    if (c.chartCursor >= 0) {
-        Fill(dc, layout.CursorLine(static_cast<std::size_t>(c.chartCursor)), colours.cursor);
-    }
-    if (!layout.line.empty()) {
-        const std::vector<POINT> line = PointsOf(layout.line);
-        const GdiObject pen(CreatePen(PS_SOLID, 1, ColourRef(colours.line)));
-        {
-            const SelectedObject selectedPen(dc, pen.get());
-            Polyline(dc, line.data(), static_cast<int>(line.size()));
-        }
-        // A line leaves out its last pixel: every point's own pixel is the curve's.
-        for (const POINT& p : line) {
-            SetPixelV(dc, p.x, p.y, ColourRef(colours.line));
-        }
-    }
-    Fill(dc, layout.horizontalAxis, colours.text);
-    Fill(dc, layout.verticalAxis, colours.text);
-    for (const auto* ticks : {&layout.horizontalTicks, &layout.verticalTicks}) {
-        for (const ChartTick& tick : *ticks) {
-            Fill(dc, tick.mark, colours.text);
-        }
-    }
-    Fill(dc, layout.marker, colours.text);
-
-    const SelectedObject selectedFont(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourRef(colours.text));
-    for (const auto* ticks : {&layout.horizontalTicks, &layout.verticalTicks}) {
-        for (const ChartTick& tick : *ticks) {
-            RECT label = ToRect(tick.label);
-            DrawTextW(dc, Widen(tick.text).c_str(), -1, &label,
-                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-        }
-    }
-}
-
 void Draw(HDC dc, const Control& c, HWND window, const RECT& client) {
-    const Colours colours;
-    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     const HFONT font = DialogFont(window);
     const ChartLayout layout = LayOutChart(c.chartPoints, c.chartMark, ToPixelRect(client),
                                            LineHeight(font), TextWidthIn(font));
-    if (!layout.IsEmpty()) {
-        DrawPlot(dc, c, layout, colours, font);
-    }
+    PaintDrawing(dc, DrawChart(layout, ToPixelRect(client), c.chartCursor), font);
     if (GetFocus() == window) {
         // Inside the margin the layout keeps free.
         RECT frame = client;
@@ -221,15 +140,14 @@ class Chart : public ControlAdapter {
         if (picture.pixels.empty()) {
             return shown;
         }
-        const Colours colours;
         const HFONT font = DialogFont(window);
         picture.labelHeight = LineHeight(font);
         picture.textWidth = TextWidthIn(font);
-        picture.background = colours.window;
-        picture.lineColour = colours.line;
-        picture.bandColour = colours.band;
-        picture.textColour = colours.text;
-        picture.cursorColour = colours.cursor;
+        picture.background = RoleColour(ColourRole::Window);
+        picture.lineColour = RoleColour(ColourRole::Highlight);
+        picture.bandColour = RoleColour(ColourRole::Band);
+        picture.textColour = RoleColour(ColourRole::Ink);
+        picture.cursorColour = RoleColour(ColourRole::Cursor);
         shown.picture = std::move(picture);
         return shown;
     }

@@ -3,11 +3,72 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 
 namespace win32 {
+
+namespace {
+
+std::vector<POINT> PointsOf(const std::vector<PixelPoint>& pixels) {
+    std::vector<POINT> points;
+    points.reserve(pixels.size());
+    for (const PixelPoint& p : pixels) {
+        points.push_back({p.x, p.y});
+    }
+    return points;
+}
+
+// One item of a drawing on the device context, whose font and background mode are the
+// drawing's.
+struct ItemPainter {
+    HDC dc;
+
+    void operator()(const FilledRect& item) const {
+        const GdiObject brush(CreateSolidBrush(ColourRef(RoleColour(item.colour))));
+        const RECT r = ToRect(item.rect);
+        FillRect(dc, &r, static_cast<HBRUSH>(brush.get()));
+    }
+
+    void operator()(const FilledPolygon& item) const {
+        // Outlined in its own colour, so its last column and bottom row are filled too.
+        const COLORREF colour = ColourRef(RoleColour(item.colour));
+        const std::vector<POINT> points = PointsOf(item.points);
+        const GdiObject brush(CreateSolidBrush(colour));
+        const GdiObject pen(CreatePen(PS_SOLID, 1, colour));
+        const SelectedObject selectedBrush(dc, brush.get());
+        const SelectedObject selectedPen(dc, pen.get());
+        SetPolyFillMode(dc, WINDING);
+        Polygon(dc, points.data(), static_cast<int>(points.size()));
+    }
+
+    void operator()(const PixelLine& item) const {
+        const COLORREF colour = ColourRef(RoleColour(item.colour));
+        const std::vector<POINT> points = PointsOf(item.points);
+        const GdiObject pen(CreatePen(PS_SOLID, 1, colour));
+        {
+            const SelectedObject selectedPen(dc, pen.get());
+            Polyline(dc, points.data(), static_cast<int>(points.size()));
+        }
+        // A line leaves out its last pixel: every point's own pixel is the line's.
+        for (const POINT& p : points) {
+            SetPixelV(dc, p.x, p.y, colour);
+        }
+    }
+
+    void operator()(const PlacedText& item) const {
+        SetTextColor(dc, ColourRef(RoleColour(item.colour)));
+        RECT rect = ToRect(item.rect);
+        const UINT align = item.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+        DrawTextW(dc, Widen(item.text).c_str(), -1, &rect,
+                  align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+};
+
+}  // namespace
 
 std::uint32_t Rgb(COLORREF colour) {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
@@ -16,6 +77,32 @@ std::uint32_t Rgb(COLORREF colour) {
 
 COLORREF ColourRef(std::uint32_t rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+std::uint32_t RoleColour(ColourRole role) {
+    switch (role) {
+        case ColourRole::Window:
+            return Rgb(GetSysColor(COLOR_WINDOW));
+        case ColourRole::Highlight:
+            return Rgb(GetSysColor(COLOR_HIGHLIGHT));
+        case ColourRole::Band:
+            return ChartBandColour(Rgb(GetSysColor(COLOR_WINDOW)),
+                                   Rgb(GetSysColor(COLOR_HIGHLIGHT)));
+        case ColourRole::Ink:
+            return Rgb(GetSysColor(COLOR_WINDOWTEXT));
+        case ColourRole::Cursor:
+            return Rgb(GetSysColor(COLOR_GRAYTEXT));
+    }
+    return Rgb(GetSysColor(COLOR_WINDOWTEXT));
+}
+
+void PaintDrawing(HDC dc, const Drawing& drawing, HFONT font) {
+    const SelectedObject selectedFont(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    const ItemPainter paint{dc};
+    for (const DrawItem& item : drawing) {
+        std::visit(paint, item);
+    }
 }
 
 HFONT DialogFont(HWND control) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/ChartLayout.h"
+#include "ui/Drawing.h"
 #include "ui/PixelGeometry.h"
 #include "ui/ShownState.h"
 #include "ui/win32/OwnedHandles.h"
@@ -12,8 +13,9 @@
 namespace win32 {
 
 // What the controls the view draws itself (a histogram, a chart) share: the kit's pixel
-// geometry in the API's terms, their colours as the kit's pictures hold them, the dialog's
-// font they write in, and their picture read back for the GUI tests.
+// geometry in the API's terms, their colours as the kit's pictures hold them, the carrying
+// out of the kit's drawing, the dialog's font they write in, and their picture read back for
+// the GUI tests.
 
 inline RECT ToRect(const PixelRect& r) {
     return {r.left, r.top, r.right, r.bottom};
@@ -27,6 +29,14 @@ inline PixelRect ToPixelRect(const RECT& r) {
 std::uint32_t Rgb(COLORREF colour);
 // The system's 0x00BBGGRR from the kit's 0xRRGGBB.
 COLORREF ColourRef(std::uint32_t rgb);
+
+// The colour (0xRRGGBB) the view gives a role of the kit's drawings: the system's colours,
+// so a high-contrast scheme shows the picture too.
+std::uint32_t RoleColour(ColourRole role);
+
+// Carries out `drawing` on `dc`, item by item in its order, in the colours the view gives the
+// roles; texts in `font`.
+void PaintDrawing(HDC dc, const Drawing& drawing, HFONT font);
 
 // The font of the dialog that holds `control`, which its labels are written in.
 HFONT DialogFont(HWND control);

@@ -1,8 +1,7 @@
-// A histogram: a native static that the view draws (SS_OWNERDRAW). The kit's bars stand in
-// the system's highlight colour on the window colour, on an axis in the text colour, with the
-// kit's two axis labels under its ends in the dialog's font, all where the kit's layout puts
-// them. The static's window text is the kit's summary of the picture, so a screen reader
-// says what the picture shows.
+// A histogram: a native static that the view draws (SS_OWNERDRAW): it carries out the kit's
+// drawing of its layout (Drawing.h) in the system's colours (RoleColour), the two axis labels
+// in the dialog's font. The static's window text is the kit's summary of the picture, so a screen
+// reader says what the picture shows.
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include <utility>
@@ -10,8 +9,6 @@
 #include "ui/Dialog.h"
 #include "ui/HistogramLayout.h"
 #include "ui/win32/DrawnControl.h"
-#include "ui/win32/OwnedHandles.h"
-#include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
 namespace win32 {
@@ -44,29 +41,11 @@ class Histogram : public ControlAdapter {
 
     void DrawItem(Win32DialogView& view, int index, const DRAWITEMSTRUCT& item) const override {
         const Control& c = view.Dialog().ControlAt(index);
-        HDC dc = item.hDC;
-        FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
+        const PixelRect client = ToPixelRect(item.rcItem);
         const HistogramLayout layout =
-            LayOutHistogram(c.bars, ToPixelRect(item.rcItem), LabelHeight(item.hwndItem, c));
-        for (const PixelRect& bar : layout.bars) {
-            if (!bar.IsEmpty()) {
-                const RECT r = ToRect(bar);
-                FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
-            }
-        }
-        if (!layout.axis.IsEmpty()) {
-            const RECT axis = ToRect(layout.axis);
-            FillRect(dc, &axis, GetSysColorBrush(COLOR_WINDOWTEXT));
-        }
-        if (!layout.labels.IsEmpty()) {
-            const SelectedObject font(dc, DialogFont(item.hwndItem));
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            RECT labels = ToRect(layout.labels);
-            const UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
-            DrawTextW(dc, Widen(c.lowLabel).c_str(), -1, &labels, format | DT_LEFT);
-            DrawTextW(dc, Widen(c.highLabel).c_str(), -1, &labels, format | DT_RIGHT);
-        }
+            LayOutHistogram(c.bars, client, LabelHeight(item.hwndItem, c));
+        PaintDrawing(item.hDC, DrawHistogram(layout, client, c.lowLabel, c.highLabel),
+                     DialogFont(item.hwndItem));
     }
 
     // Draws the control into a bitmap of its own, as it draws itself on the screen, and
@@ -78,8 +57,8 @@ class Histogram : public ControlAdapter {
             return shown;
         }
         picture.labelHeight = LabelHeight(window, c);
-        picture.background = Rgb(GetSysColor(COLOR_WINDOW));
-        picture.barColour = Rgb(GetSysColor(COLOR_HIGHLIGHT));
+        picture.background = RoleColour(ColourRole::Window);
+        picture.barColour = RoleColour(ColourRole::Highlight);
         shown.picture = std::move(picture);
         return shown;
     }
