@@ -25,10 +25,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate);
 class DialogUnits {
   public:
     explicit DialogUnits(const QFont& font);
-    DialogUnits(int baseWidth, int baseHeight) : m_baseWidth(baseWidth), m_baseHeight(baseHeight) {}
 
-    int BaseWidth() const { return m_baseWidth; }
-    int BaseHeight() const { return m_baseHeight; }
     int X(int units) const { return MulDiv(units, m_baseWidth, 4); }
     int Y(int units) const { return MulDiv(units, m_baseHeight, 8); }
     QRect Rect(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }

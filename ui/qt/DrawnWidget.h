@@ -10,12 +10,12 @@
 
 class QPainter;
 
-class QtDialogView;
-
 // What the view's drawn controls (the histogram, the chart) share: the frame the template
 // asks for, their place, the carrying out of the kit's drawing, and the picture they show as
 // the GUI tests read it back.
 namespace qt {
+
+class QtDialogView;
 
 // 0xRRGGBB, as the kit's pictures hold colours.
 std::uint32_t Rgb(const QColor& colour);

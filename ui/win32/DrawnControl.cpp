@@ -116,7 +116,9 @@ int LineHeight(HFONT font) {
     }
     const SelectedObject selected(dc.get(), font);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.get(), &metrics);
+    if (GetTextMetricsW(dc.get(), &metrics) == 0) {
+        return 0;
+    }
     return metrics.tmHeight;
 }
 

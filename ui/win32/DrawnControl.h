@@ -40,7 +40,7 @@ void PaintDrawing(HDC dc, const Drawing& drawing, HFONT font);
 
 // The font of the dialog that holds `control`, which its labels are written in.
 HFONT DialogFont(HWND control);
-// The height of a line in `font` (its cell, tmHeight).
+// The height of a line in `font` (its cell, tmHeight); 0 when the system cannot measure it.
 int LineHeight(HFONT font);
 // The width of a text in `font`, measured as it is drawn there (GetTextExtentPoint32W). It
 // keeps a device context of its own, so it measures for as long as the font lives.

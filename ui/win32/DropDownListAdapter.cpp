@@ -11,6 +11,7 @@
 #include "ui/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include "ui/Dialog.h"
+#include "ui/win32/OwnedHandles.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogView.h"
 
@@ -37,33 +38,38 @@ std::vector<std::string> EntriesOf(HWND list) {
 }
 
 // The heights of a plain drop-down list's selection field and entries in the dialog's font,
-// and of its closed window.
+// and of its closed window (0 when the system cannot say).
 struct PlainHeights {
     int field = 0;
     int entry = 0;
     int window = 0;
 };
 
+// The height of a window as it stands on the screen; 0 when the system cannot say.
 int WindowHeight(HWND window) {
     RECT r{};
-    GetWindowRect(window, &r);
+    if (GetWindowRect(window, &r) == 0) {
+        return 0;
+    }
     return r.bottom - r.top;
 }
 
 // Asked of a plain one made for the purpose: an owner-drawn list is measured when it is made,
-// before it has the dialog's font, and each system measures its own way.
+// before it has the dialog's font, and each system measures its own way. All 0 when the
+// system makes no such list.
 PlainHeights PlainHeightsIn(HWND dialog) {
-    HWND plain =
-        CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"ComboBox", L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0,
-                        100, 100, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (plain == nullptr) {
+    const OwnedWindow plain(CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"ComboBox", L"",
+                                            WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 100, dialog,
+                                            nullptr, GetModuleHandleW(nullptr), nullptr));
+    if (!plain) {
         return {};
     }
-    SendMessageW(plain, WM_SETFONT, static_cast<WPARAM>(SendMessageW(dialog, WM_GETFONT, 0, 0)), 0);
+    SendMessageW(plain.get(), WM_SETFONT,
+                 static_cast<WPARAM>(SendMessageW(dialog, WM_GETFONT, 0, 0)), 0);
     const PlainHeights heights{
-        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)),
-        static_cast<int>(SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0)), WindowHeight(plain)};
-    DestroyWindow(plain);
+        static_cast<int>(SendMessageW(plain.get(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)),
+        static_cast<int>(SendMessageW(plain.get(), CB_GETITEMHEIGHT, 0, 0)),
+        WindowHeight(plain.get())};
     return heights;
 }
 
@@ -85,7 +91,8 @@ class DropDownList : public ControlAdapter {
             SendMessageW(list, CB_SETITEMHEIGHT, 0, plain.entry);
             // An owner-drawn field may frame its item otherwise: the closed window, as the
             // user sees it, is what must match.
-            const int off = plain.window - WindowHeight(list);
+            const int shown = WindowHeight(list);
+            const int off = plain.window > 0 && shown > 0 ? plain.window - shown : 0;
             if (off != 0 && plain.field + off > 0) {
                 SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), plain.field + off);
             }

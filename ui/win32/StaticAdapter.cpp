@@ -134,7 +134,11 @@ class Static : public ControlAdapter {
         const SelectedObject font(dc,
                                   reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
         TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
+        if (GetTextMetricsW(dc, &metrics) == 0) {
+            // Without the font's measures the line is not centred: it starts at the top, as a
+            // plain static's does.
+            metrics.tmHeight = client.bottom - client.top;
+        }
         // The digits set the line's place, so every number sits on the same rows; the text's
         // own glyphs widen the band where they reach past the digits (a comma's tail).
         const Rows band = InkedRows(dc, L"0123456789" + text).value_or(Rows{0, metrics.tmHeight});
