@@ -6,60 +6,16 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gui/GuiTest.h"
+#include "support/ThrowingDialog.h"
 
 namespace {
 
-using K = ControlKind;
-
-enum : int { kName = 10, kRun = 11 };
-
-const DialogTemplate& ThrowingTemplate() {
-    static const DialogTemplate t{903,
-                                  "Throwing",
-                                  kDialogNoStyle,
-                                  10,
-                                  10,
-                                  120,
-                                  50,
-                                  "MS Sans Serif",
-                                  8,
-                                  {
-                                      {kName, K::Edit, "", kTabStop, 5, 5, 60, 14, "Name"},
-                                      {kRun, K::PushButton, "Run", kTabStop, 5, 25, 40, 14},
-                                  },
-                                  {}};
-    return t;
-}
-
-// "Run" throws while `throws` holds; every click and change of the name is noted.
-class ThrowingDialog : public CDialog {
-  public:
-    ThrowingDialog() : CDialog(ThrowingTemplate(), nullptr) {}
-
-    bool throws = true;
-    std::vector<std::string> log;
-
-  protected:
-    bool OnMessage(Message& message) override {
-        if (message.id == kRun && message.code == Notification::Clicked) {
-            log.push_back("run");
-            if (throws) {
-                throw std::runtime_error("the weapon list changed under the ranking");
-            }
-            return true;
-        }
-        if (message.id == kName && message.code == Notification::Update) {
-            log.push_back("name " + GetDlgItemText(kName));
-            return true;
-        }
-        return false;
-    }
-};
+constexpr int kName = ThrowingDialog::kName;
+constexpr int kRun = ThrowingDialog::kRun;
 
 // The GUI tests' platform, but with the Qt platform's real message boxes, for as long as it
 // is the platform.
@@ -92,9 +48,7 @@ TEST_F(EscapedErrorView, AThrowingHandlerShowsTheBoxAndTheWindowGoesOn) {
         ASSERT_NE(box, nullptr);
         seen = true;
         EXPECT_EQ(box->windowTitle().toStdString(), platform.ProgramName());
-        EXPECT_EQ(box->text().toStdString(),
-                  "Something went wrong: the weapon list changed under the ranking. The program "
-                  "goes on; what you were doing was not finished.");
+        EXPECT_EQ(box->text().toStdString(), EscapedErrorText(ThrowingDialog::kReason));
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         EXPECT_EQ(box->parentWidget(), window);
         QTest::keyClick(box, Qt::Key_Return);

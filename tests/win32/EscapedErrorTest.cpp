@@ -3,61 +3,16 @@
 
 #include "ui/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/ThrowingDialog.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {
 
-using K = ControlKind;
-
-enum : int { kName = 10, kRun = 11 };
-
-const DialogTemplate& ThrowingTemplate() {
-    static const DialogTemplate t{
-        951,
-        "Throwing",
-        kDialogNoStyle,
-        20,
-        20,
-        120,
-        50,
-        "MS Sans Serif",
-        8,
-        {
-            {kName, K::Edit, "", kTabStop | kBorder, 5, 5, 60, 14, "Name"},
-            {kRun, K::PushButton, "Run", kTabStop, 5, 25, 40, 14},
-        },
-        {}};
-    return t;
-}
-
-// "Run" throws while `throws` holds; every click and change of the name is noted.
-class ThrowingDialog : public CDialog {
-  public:
-    ThrowingDialog() : CDialog(ThrowingTemplate(), nullptr) {}
-
-    bool throws = true;
-    std::vector<std::string> log;
-
-  protected:
-    bool OnMessage(Message& message) override {
-        if (message.id == kRun && message.code == Notification::Clicked) {
-            log.push_back("run");
-            if (throws) {
-                throw std::runtime_error("the weapon list changed under the ranking");
-            }
-            return true;
-        }
-        if (message.id == kName && message.code == Notification::Update) {
-            log.push_back("name " + GetDlgItemText(kName));
-            return true;
-        }
-        return false;
-    }
-};
+constexpr int kName = ThrowingDialog::kName;
+constexpr int kRun = ThrowingDialog::kRun;
 
 // The icon a message box shows, as its icon static holds it; null for none.
 WinHICON IconOf(HWND box) {
@@ -95,9 +50,7 @@ TEST_F(EscapedErrorWin32, AThrowingHandlerShowsTheBoxAndTheWindowGoesOn) {
     SendMessageW(NativeOf(dlg, kRun), BM_CLICK, 0, 0);
     PumpMessages();
     ASSERT_TRUE(seen);
-    EXPECT_EQ(text,
-              "Something went wrong: the weapon list changed under the ranking. The program goes "
-              "on; what you were doing was not finished.");
+    EXPECT_EQ(text, EscapedErrorText(ThrowingDialog::kReason));
     EXPECT_EQ(owner, window);
     EXPECT_EQ(icon, LoadIconW(nullptr, IDI_HAND));
     EXPECT_EQ(dlg.log, std::vector<std::string>{"run"});
