@@ -1,7 +1,7 @@
 // A handler that throws, in a native Win32 window: the kit's dispatch shows the platform's
 // real message box over the window, and the window goes on answering its user.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <string>
 #include <vector>
