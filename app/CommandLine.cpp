@@ -18,7 +18,7 @@
 #include "app/MorvaneApp.h"
 #include "forms/ProgramWeaponFile.h"
 #include "ui/Dialog.h"
-#include "ui/qt/QtDialogView.h"
+#include "views/qt/QtDialogView.h"
 
 namespace {
 

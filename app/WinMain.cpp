@@ -1,10 +1,10 @@
 // Morvane on Windows: the native platform and the application.
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include "app/MorvaneApp.h"
 #include "ui/Platform.h"
-#include "ui/win32/ComApartment.h"
-#include "ui/win32/Win32Platform.h"
+#include "views/win32/ComApartment.h"
+#include "views/win32/Win32Platform.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),

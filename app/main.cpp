@@ -12,8 +12,8 @@
 #include "app/CommandLine.h"
 #include "app/MorvaneApp.h"
 #include "ui/Platform.h"
-#include "ui/qt/QtPlatform.h"
-#include "ui/qt/ResourceIcon.h"
+#include "views/qt/QtPlatform.h"
+#include "views/qt/ResourceIcon.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/WeaponFile.h"
-#include "ui/qt/ListBox.h"
-#include "ui/qt/QtDialogView.h"
-#include "ui/qt/QtPlatform.h"
+#include "views/qt/ListBox.h"
+#include "views/qt/QtDialogView.h"
+#include "views/qt/QtPlatform.h"
 
 namespace {
 

@@ -6,10 +6,22 @@
 #
 #   morvane_layer(target folder [SUBFOLDERS sub...])
 #
-# SUBFOLDERS names the folder's subfolders that belong to the same layer; any other subfolder
-# (the kit's views, say) is a layer of its own.
+# SUBFOLDERS names the folder's subfolders that belong to the same layer. A layer's folder
+# stands beside every other layer's, never inside one (the views beside the kit, in views/):
+# a layer folder inside another's, or around it, stops the configuration.
 function(morvane_layer target folder)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "SUBFOLDERS")
+    get_property(others GLOBAL PROPERTY MORVANE_LAYER_FOLDERS)
+    foreach(other ${others})
+        string(FIND "${folder}/" "${other}/" inOther)
+        string(FIND "${other}/" "${folder}/" aroundOther)
+        if(inOther EQUAL 0 OR aroundOther EQUAL 0)
+            message(FATAL_ERROR "The layer folder ${folder} nests with the layer folder "
+                                "${other}: each layer's folder stands beside the others.")
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY MORVANE_LAYER_FOLDERS "${folder}")
+
     set(root "${PROJECT_BINARY_DIR}/layers/${folder}")
     foreach(sub "" ${layer_SUBFOLDERS})
         string(JOIN "/" path ${folder} ${sub})

@@ -7,34 +7,10 @@
 #   scripts/screenshot-what-if.sh [output.png] [build folder]
 #
 # The picture is screenshot-what-if.png and the build folder build/ unless given. The README's
-# picture is docs/morvane-what-if.png. Needs xvfb-run. Xvfb runs no window manager, so the
-# windows have no frame in the picture.
+# picture is docs/morvane-what-if.png.
 set -euo pipefail
+# shellcheck source=scripts/gui-test-picture.sh
+source "$(dirname "$0")/gui-test-picture.sh"
 
-output=${1:-screenshot-what-if.png}
-case $output in
-    /*) ;;
-    *) output=$PWD/$output ;;
-esac
-
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${2:-$root/build}
-case $build in
-    /*) ;;
-    *) build=$PWD/$build ;;
-esac
-if [[ ! -f $build/build.ninja ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DMORVANE_GUI=ON -DMORVANE_TESTS=ON
-fi
-ninja -C "$build" morvane_gui_tests
-
-mkdir -p "$(dirname "$output")"
-rm -f "$output"
-MORVANE_SCREENSHOT="$output" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/tests/morvane_gui_tests" \
-    --gtest_filter='WhatIfWindowView.ShowsALevelCurveAndThenASkillCurve'
-if [[ ! -s $output ]]; then
-    echo "screenshot-what-if.sh: no picture was saved" >&2
-    exit 1
-fi
-echo "Saved $output"
+gui_test_picture screenshot-what-if.sh 'WhatIfWindowView.ShowsALevelCurveAndThenASkillCurve' \
+    "${1:-screenshot-what-if.png}" "${2:-}"

@@ -147,6 +147,187 @@ bool HorizontalLabelsFit(const std::vector<ChartTick>& ticks, int left, int righ
     });
 }
 
+// The rows of a chart, which depend on the text's height alone.
+struct ChartRows {
+    PixelRect inner;    // the client area less its margin
+    int labelsTop = 0;  // the horizontal labels' line, from here down to the inner bottom
+    int axisY = 0;      // the horizontal axis's row: the plot ends just above it
+    int plotTop = 0;
+};
+
+// From the bottom of the inner area up: the horizontal labels' line, a gap, the tick marks,
+// the axis, the plot, and above the plot half a text's height (at least the marker's radius);
+// none when the plot would be lower than kChartSmallestPlot.
+std::optional<ChartRows> RowsOf(const PixelRect& client, int textHeight) {
+    ChartRows rows;
+    rows.inner = {client.left + kChartMargin, client.top + kChartMargin,
+                  client.right - kChartMargin, client.bottom - kChartMargin};
+    rows.labelsTop = rows.inner.bottom - textHeight;
+    rows.axisY = rows.labelsTop - kChartLabelGap - kChartTickLength - 1;
+    rows.plotTop = rows.inner.top + std::max(textHeight / 2, kChartMarkerRadius);
+    if (rows.axisY - rows.plotTop < kChartSmallestPlot) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+struct ValueRange {
+    double low = 0.0;
+    double high = 0.0;
+
+    // Both ends and the span between them are doubles, not infinities.
+    bool IsFinite() const {
+        return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low);
+    }
+};
+
+// Exactly the points' x; a single x is widened by max(1, |x|) either way, which puts it in
+// the middle.
+ValueRange HorizontalRange(const std::vector<ChartPoint>& points) {
+    ValueRange range{points.front().x, points.front().x};
+    for (const ChartPoint& p : points) {
+        range.low = std::min(range.low, p.x);
+        range.high = std::max(range.high, p.x);
+    }
+    if (range.low == range.high) {
+        const double half = std::max(1.0, std::abs(range.low));
+        range.low -= half;
+        range.high += half;
+    }
+    return range;
+}
+
+// From 0 (a gain is seen against the whole), taking in every mean, low and high and the
+// marked y; 0 alone gives 0 to 1.
+ValueRange VerticalRange(const std::vector<ChartPoint>& points, const ChartMark* mark) {
+    ValueRange range;
+    for (const ChartPoint& p : points) {
+        range.low = std::min({range.low, p.mean, p.low, p.high});
+        range.high = std::max({range.high, p.mean, p.low, p.high});
+    }
+    if (mark != nullptr) {
+        range.low = std::min(range.low, mark->y);
+        range.high = std::max(range.high, mark->y);
+    }
+    if (range.low == range.high) {
+        range.high = 1.0;
+    }
+    return range;
+}
+
+// The vertical ticks of the smallest step with few enough intervals whose labels stay apart,
+// their labels' rows placed (their columns come with the plot's) and `scale` set to them. The
+// plot's columns are not known yet; its rows are, and they are all the labels' places need.
+// None when no step keeps the labels apart or the widened range overflows.
+std::optional<std::vector<ChartTick>> ChooseVerticalTicks(const ValueRange& range,
+                                                          const ChartRows& rows, int textHeight,
+                                                          ChartScale& scale) {
+    const PixelRect plot{0, rows.plotTop, 0, rows.axisY};
+    TickStep step = FirstStep(range.high - range.low, kChartMostTicks - 1);
+    for (int tried = 0; tried < kMostStepsTried; ++tried, step = step.Next()) {
+        const std::optional<Multiples> around = MultiplesAround(step, range.low, range.high);
+        if (!around || around->Count() - 1 > kChartMostTicks - 1) {
+            continue;
+        }
+        std::optional<std::vector<ChartTick>> ticks =
+            VerticalTicks(step, range.low, range.high, plot, rows.inner.top, rows.inner.bottom,
+                          textHeight, scale);
+        if (!ticks || VerticalLabelsApart(*ticks)) {
+            return ticks;
+        }
+        // Once a step spans the whole range, a larger one places the same two or three ticks
+        // on the same pixels.
+        if (step.Value(1) >= range.high - range.low) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The columns, from the left of the inner area: the vertical labels' column as wide as its
+// widest label, each label right-aligned in it, a gap, the tick marks, the vertical axis, the
+// plot, and the marker's radius before the right edge. Sets the plot's columns and the
+// vertical ticks' and gives the labels' column's right edge; none when the plot would be
+// narrower than kChartSmallestPlot.
+std::optional<int> PlaceColumns(std::vector<ChartTick>& ticks, const PixelRect& inner,
+                                const TextWidth& textWidth, PixelRect& plot) {
+    std::vector<int> widths;
+    widths.reserve(ticks.size());
+    int labelsWidth = 0;
+    for (const ChartTick& tick : ticks) {
+        widths.push_back(std::max(0, textWidth(tick.text)));
+        labelsWidth = std::max(labelsWidth, widths.back());
+    }
+    const int labelsRight = inner.left + labelsWidth;
+    const int axisX = labelsRight + kChartLabelGap + kChartTickLength;
+    plot.left = axisX + 1;
+    plot.right = inner.right - kChartMarkerRadius;
+    if (plot.Width() < kChartSmallestPlot) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        ticks[i].label.left = labelsRight - widths[i];
+        ticks[i].label.right = labelsRight;
+        ticks[i].mark.left = axisX - kChartTickLength;
+        ticks[i].mark.right = axisX;
+    }
+    return labelsRight;
+}
+
+// The horizontal ticks of the smallest step with few enough ticks whose labels fit in the
+// labels' line from `labelsLeft` and stay apart; a step that passes every multiple in the
+// range keeps the first tick of the last step that had one. None when no step fits.
+std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(const ValueRange& range,
+                                                            const ChartScale& scale,
+                                                            const ChartRows& rows, int labelsLeft,
+                                                            int textHeight,
+                                                            const TextWidth& textWidth) {
+    const int labelsRight = rows.inner.right;
+    TickStep step = FirstStep(range.high - range.low, kChartMostTicks - 1);
+    std::vector<ChartTick> ticks;
+    for (int tried = 0; tried < kMostStepsTried; ++tried, step = step.Next()) {
+        const std::optional<Multiples> within = MultiplesWithin(step, range.low, range.high);
+        if (!within || within->Count() > kChartMostTicks) {
+            continue;
+        }
+        std::vector<ChartTick> next =
+            HorizontalTicks(step, *within, scale, rows.axisY, labelsLeft, labelsRight,
+                            rows.labelsTop, textHeight, textWidth);
+        if (next.empty()) {
+            ticks.resize(std::min<std::size_t>(ticks.size(), 1));
+            if (!ticks.empty() && HorizontalLabelsFit(ticks, labelsLeft, labelsRight)) {
+                return ticks;
+            }
+            return std::nullopt;
+        }
+        ticks = std::move(next);
+        if (HorizontalLabelsFit(ticks, labelsLeft, labelsRight) && HorizontalLabelsApart(ticks)) {
+            return ticks;
+        }
+    }
+    return std::nullopt;
+}
+
+// The line through the means, the band's polygon (highs forward, lows back) and the marker,
+// on the layout's scales.
+void PlaceCurve(ChartLayout& layout, const std::vector<ChartPoint>& points, const ChartMark* mark) {
+    layout.line.reserve(points.size());
+    layout.band.reserve(points.size() * 2);
+    for (const ChartPoint& p : points) {
+        layout.line.push_back({layout.XToPixel(p.x), layout.YToPixel(p.mean)});
+        layout.band.push_back({layout.XToPixel(p.x), layout.YToPixel(p.high)});
+    }
+    for (auto p = points.rbegin(); p != points.rend(); ++p) {
+        layout.band.push_back({layout.XToPixel(p->x), layout.YToPixel(p->low)});
+    }
+    if (mark != nullptr) {
+        const int x = layout.XToPixel(mark->x);
+        const int y = layout.YToPixel(mark->y);
+        layout.marker = {x - kChartMarkerRadius, y - kChartMarkerRadius, x + kChartMarkerRadius + 1,
+                         y + kChartMarkerRadius + 1};
+    }
+}
+
 }  // namespace
 
 double TickStep::Value(std::int64_t k) const {
@@ -218,154 +399,43 @@ ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::option
         return {};
     }
     textHeight = std::max(0, textHeight);
-    const PixelRect inner{client.left + kChartMargin, client.top + kChartMargin,
-                          client.right - kChartMargin, client.bottom - kChartMargin};
-
-    // The rows: everything but the vertical labels' column depends on the text's height only.
-    const int labelsTop = inner.bottom - textHeight;
-    const int axisY = labelsTop - kChartLabelGap - kChartTickLength - 1;
-    const int plotTop = inner.top + std::max(textHeight / 2, kChartMarkerRadius);
-    if (axisY - plotTop < kChartSmallestPlot) {
+    const std::optional<ChartRows> rows = RowsOf(client, textHeight);
+    if (!rows) {
         return {};
     }
-
-    // The horizontal range, exactly the points'.
-    double xLow = points.front().x;
-    double xHigh = points.front().x;
-    for (const ChartPoint& p : points) {
-        xLow = std::min(xLow, p.x);
-        xHigh = std::max(xHigh, p.x);
-    }
-    if (xLow == xHigh) {
-        const double half = std::max(1.0, std::abs(xLow));
-        xLow -= half;
-        xHigh += half;
-    }
-    const bool marked = mark && mark->x >= xLow && mark->x <= xHigh;
-
-    // The vertical range, from 0.
-    double yLow = 0.0;
-    double yHigh = 0.0;
-    for (const ChartPoint& p : points) {
-        yLow = std::min({yLow, p.mean, p.low, p.high});
-        yHigh = std::max({yHigh, p.mean, p.low, p.high});
-    }
-    if (marked) {
-        yLow = std::min(yLow, mark->y);
-        yHigh = std::max(yHigh, mark->y);
-    }
-    if (yLow == yHigh) {
-        yHigh = 1.0;
-    }
-    if (!std::isfinite(xLow) || !std::isfinite(xHigh) || !std::isfinite(xHigh - xLow) ||
-        !std::isfinite(yHigh - yLow)) {
+    const ValueRange horizontal = HorizontalRange(points);
+    const ChartMark* marked =
+        mark && mark->x >= horizontal.low && mark->x <= horizontal.high ? &*mark : nullptr;
+    const ValueRange vertical = VerticalRange(points, marked);
+    if (!horizontal.IsFinite() || !vertical.IsFinite()) {
         return {};
-    }
-
-    // The vertical step: the smallest with few enough intervals whose labels stay apart. The
-    // plot's columns are not known yet; the rows are, and they are all the labels' places need.
-    PixelRect plot{0, plotTop, 0, axisY};
-    ChartScale vertical;
-    std::optional<std::vector<ChartTick>> verticalTicks;
-    {
-        TickStep step = FirstStep(yHigh - yLow, kChartMostTicks - 1);
-        bool found = false;
-        for (int tried = 0; tried < kMostStepsTried && !found; ++tried, step = step.Next()) {
-            const std::optional<Multiples> around = MultiplesAround(step, yLow, yHigh);
-            if (!around || around->Count() - 1 > kChartMostTicks - 1) {
-                continue;
-            }
-            verticalTicks = VerticalTicks(step, yLow, yHigh, plot, inner.top, inner.bottom,
-                                          textHeight, vertical);
-            if (!verticalTicks) {
-                return {};
-            }
-            found = VerticalLabelsApart(*verticalTicks);
-            // Once a step spans the whole range, a larger one places the same two or three
-            // ticks on the same pixels.
-            if (!found && step.Value(1) >= yHigh - yLow) {
-                return {};
-            }
-        }
-        if (!found) {
-            return {};
-        }
-    }
-
-    // The columns.
-    int labelsWidth = 0;
-    for (ChartTick& tick : *verticalTicks) {
-        tick.label.right = std::max(0, textWidth(tick.text));  // the width, for now
-        labelsWidth = std::max(labelsWidth, tick.label.right);
-    }
-    const int axisX = inner.left + labelsWidth + kChartLabelGap + kChartTickLength;
-    plot.left = axisX + 1;
-    plot.right = inner.right - kChartMarkerRadius;
-    if (plot.Width() < kChartSmallestPlot) {
-        return {};
-    }
-    const int labelsRight = inner.left + labelsWidth;
-    for (ChartTick& tick : *verticalTicks) {
-        const int width = tick.label.right;
-        tick.label.left = labelsRight - width;
-        tick.label.right = labelsRight;
-        tick.mark.left = axisX - kChartTickLength;
-        tick.mark.right = axisX;
     }
 
     ChartLayout layout;
+    std::optional<std::vector<ChartTick>> verticalTicks =
+        ChooseVerticalTicks(vertical, *rows, textHeight, layout.vertical);
+    if (!verticalTicks) {
+        return {};
+    }
+    PixelRect plot{0, rows->plotTop, 0, rows->axisY};
+    const std::optional<int> labelsRight =
+        PlaceColumns(*verticalTicks, rows->inner, textWidth, plot);
+    if (!labelsRight) {
+        return {};
+    }
+    const int axisX = plot.left - 1;
     layout.plot = plot;
-    layout.horizontalAxis = {axisX, axisY, plot.right, axisY + 1};
-    layout.verticalAxis = {axisX, plot.top, axisX + 1, axisY + 1};
-    layout.vertical = vertical;
+    layout.horizontalAxis = {axisX, rows->axisY, plot.right, rows->axisY + 1};
+    layout.verticalAxis = {axisX, plot.top, axisX + 1, rows->axisY + 1};
     layout.verticalTicks = std::move(*verticalTicks);
-    layout.horizontal = {xLow, xHigh, plot.left, plot.right - 1};
+    layout.horizontal = {horizontal.low, horizontal.high, plot.left, plot.right - 1};
 
-    // The horizontal step: the smallest with few enough ticks whose labels fit and stay apart.
-    {
-        const int horizontalLabelsLeft = labelsRight + kChartLabelGap;
-        TickStep step = FirstStep(xHigh - xLow, kChartMostTicks - 1);
-        std::vector<ChartTick> ticks;
-        bool found = false;
-        for (int tried = 0; tried < kMostStepsTried && !found; ++tried, step = step.Next()) {
-            const std::optional<Multiples> within = MultiplesWithin(step, xLow, xHigh);
-            if (!within || within->Count() > kChartMostTicks) {
-                continue;
-            }
-            std::vector<ChartTick> next =
-                HorizontalTicks(step, *within, layout.horizontal, axisY, horizontalLabelsLeft,
-                                inner.right, labelsTop, textHeight, textWidth);
-            if (next.empty()) {
-                // The step passed every multiple in the range: the last step's first tick alone.
-                ticks.resize(std::min<std::size_t>(ticks.size(), 1));
-                found =
-                    !ticks.empty() && HorizontalLabelsFit(ticks, horizontalLabelsLeft, inner.right);
-                break;
-            }
-            ticks = std::move(next);
-            found = HorizontalLabelsFit(ticks, horizontalLabelsLeft, inner.right) &&
-                    HorizontalLabelsApart(ticks);
-        }
-        if (!found) {
-            return {};
-        }
-        layout.horizontalTicks = std::move(ticks);
+    std::optional<std::vector<ChartTick>> horizontalTicks = ChooseHorizontalTicks(
+        horizontal, layout.horizontal, *rows, *labelsRight + kChartLabelGap, textHeight, textWidth);
+    if (!horizontalTicks) {
+        return {};
     }
-
-    layout.line.reserve(points.size());
-    layout.band.reserve(points.size() * 2);
-    for (const ChartPoint& p : points) {
-        layout.line.push_back({layout.XToPixel(p.x), layout.YToPixel(p.mean)});
-        layout.band.push_back({layout.XToPixel(p.x), layout.YToPixel(p.high)});
-    }
-    for (auto p = points.rbegin(); p != points.rend(); ++p) {
-        layout.band.push_back({layout.XToPixel(p->x), layout.YToPixel(p->low)});
-    }
-    if (marked) {
-        const int x = layout.XToPixel(mark->x);
-        const int y = layout.YToPixel(mark->y);
-        layout.marker = {x - kChartMarkerRadius, y - kChartMarkerRadius, x + kChartMarkerRadius + 1,
-                         y + kChartMarkerRadius + 1};
-    }
+    layout.horizontalTicks = std::move(*horizontalTicks);
+    PlaceCurve(layout, points, marked);
     return layout;
 }

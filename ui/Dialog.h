@@ -157,7 +157,9 @@ class CDialog {
 
     // Dispatch (DialogMessages.cpp). Sends a message through the message map, then to the
     // default handlers; true when one of them took it. Control notifications are dropped
-    // while an exchange runs.
+    // while an exchange runs. An exception that escapes a handler goes no further: a message
+    // box (stop icon) says what went wrong (EscapedErrorText), the dialog takes input again,
+    // and the message counts as taken.
     bool SendNotification(Message& message);
     bool Notify(int id, Notification code);
 
@@ -201,6 +203,9 @@ class CDialog {
     bool StepPastGreyedEntries(int index, NavigationKey key);
     void ApplyUserText(Control& control, std::string text);
 
+    // Dispatch (DialogMessages.cpp): the message map, then the default handlers.
+    bool DispatchToHandlers(Message& message);
+
     const DialogTemplate& m_template;
     CDialog* m_pParentWnd;
     CDialog* m_pOwner = nullptr;
@@ -226,6 +231,8 @@ class CDialog {
     bool m_modalEnded = false;
     bool m_modal = false;
     int m_modalResult = -1;
+    // Expires when the object goes: dispatch learns that a handler freed its dialog.
+    std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
 };
 
 // The application's main window, the owner of dialogs made without a parent.
@@ -240,3 +247,8 @@ int AfxMessageBox(const std::string& text, MessageIcon icon);
 // that dialog (and so on down): never a window that waits, because the box would free it
 // again as it closes while its modal dialog is still open. Null without a window.
 CDialog* MessageBoxOwner(CDialog* asking);
+
+// What the user reads when an exception escapes a handler: what went wrong (`what`, the
+// exception's own words; none for an exception that gives none), and that the program goes
+// on without finishing what the user was doing.
+std::string EscapedErrorText(std::string_view what);

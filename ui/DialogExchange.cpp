@@ -10,14 +10,21 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
         return FALSE;
     }
     CDataExchange dx(this, saveAndValidate != FALSE);
-    ++m_exchangeDepth;
+    // The run ends however the exchange ends, an exception included, or the dialog would
+    // drop every notification from then on.
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(m_exchangeDepth);
     try {
         DoDataExchange(&dx);
     } catch (const std::bad_alloc&) {
         MessageBox("Internal application error.", MessageIcon::Exclamation);
         dx.m_bFailed = true;
     }
-    --m_exchangeDepth;
     return dx.m_bFailed ? FALSE : TRUE;
 }
 

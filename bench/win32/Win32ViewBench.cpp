@@ -2,7 +2,7 @@
 // a filled and drawn log list, against the kit alone; and a million-row log handed to the
 // native list, shown and scrolled to its end, against the same list filled and drawn straight
 // through the API.
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <benchmark/benchmark.h>
 
@@ -20,10 +20,10 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "rules/SimulationLog.h"
-#include "ui/win32/ComApartment.h"
-#include "ui/win32/Utf16.h"
-#include "ui/win32/Win32DialogView.h"
-#include "ui/win32/Win32Platform.h"
+#include "views/win32/ComApartment.h"
+#include "views/win32/Utf16.h"
+#include "views/win32/Win32DialogView.h"
+#include "views/win32/Win32Platform.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "ui/WinApp.h"
-#include "ui/qt/SpinButtons.h"
+#include "views/qt/SpinButtons.h"
 
 namespace {
 

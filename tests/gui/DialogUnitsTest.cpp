@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "ui/qt/DialogUnits.h"
+#include "views/qt/DialogUnits.h"
 
 using namespace qt;
 

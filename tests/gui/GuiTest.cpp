@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 
 #include "support/MirrorCheck.h"
-#include "ui/qt/ControlAdapter.h"
+#include "views/qt/ControlAdapter.h"
 
 void GuiTestPlatform::ShowMessageBox(CDialog*, const std::string& caption, const std::string& text,
                                      MessageIcon icon) {

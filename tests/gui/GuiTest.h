@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/Dialog.h"
-#include "ui/qt/QtDialogView.h"
-#include "ui/qt/QtPlatform.h"
+#include "views/qt/QtDialogView.h"
+#include "views/qt/QtPlatform.h"
 
 // The tests of the Qt view speak of its classes by their own names.
 using namespace qt;

@@ -29,7 +29,7 @@
 #include "support/DialogRect.h"
 #include "support/Levels.h"
 #include "ui/WinApp.h"
-#include "ui/qt/SpinButtons.h"
+#include "views/qt/SpinButtons.h"
 
 namespace {
 

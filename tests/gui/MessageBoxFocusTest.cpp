@@ -14,7 +14,7 @@
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
 #include "ui/WinApp.h"
-#include "ui/qt/QtPlatform.h"
+#include "views/qt/QtPlatform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "gui/GuiTest.h"
-#include "ui/qt/QtPlatform.h"
+#include "views/qt/QtPlatform.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "rules/ClassRules.h"
 #include "support/SpinSteps.h"
 #include "ui/WinApp.h"
-#include "ui/qt/ChartWidget.h"
+#include "views/qt/ChartWidget.h"
 
 namespace {
 

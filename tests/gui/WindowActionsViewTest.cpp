@@ -26,7 +26,7 @@
 #include "ui/ControlBindings.h"
 #include "ui/DataExchange.h"
 #include "ui/Menu.h"
-#include "ui/qt/ListBox.h"
+#include "views/qt/ListBox.h"
 
 namespace {
 

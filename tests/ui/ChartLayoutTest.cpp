@@ -203,6 +203,42 @@ TEST(ChartLayoutTest, CrowdedLabelsTakeALargerStep) {
     EXPECT_EQ(Texts(low.verticalTicks), (std::vector<std::string>{"0", "10"}));
 }
 
+TEST(ChartLayoutTest, LabelsExactlyTheSpacingApartKeepTheStep) {
+    // x and y from 0 to 6: labels of one character on both axes, step 1 on both while the
+    // labels stay kChartLabelSpacing apart. 80 pixels wide, the plot spans columns 14 to 74,
+    // a tick every 10: labels 6 wide, 4 apart; 74 wide, a tick every 9, 3 apart. 110 high,
+    // the plot spans rows 7 to 91, a tick every 14 rows: labels 10 high, 4 apart; 104 high,
+    // a tick every 13, 3 apart.
+    const std::vector<ChartPoint> points = Curve(Range(0, 6, 1), std::vector<double>(7, 6));
+    const std::vector<std::string> everyOne = {"0", "1", "2", "3", "4", "5", "6"};
+    const std::vector<std::string> everyTwo = {"0", "2", "4", "6"};
+    struct Row {
+        std::string name;
+        PixelRect client;
+        std::vector<std::string> horizontal;
+        std::vector<std::string> vertical;
+    };
+    const Row rows[] = {
+        {"both exactly the spacing apart", {0, 0, 80, 110}, everyOne, everyOne},
+        {"columns a pixel closer", {0, 0, 74, 110}, everyTwo, everyOne},
+        {"rows a pixel closer", {0, 0, 80, 104}, everyOne, everyTwo},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ChartLayout layout = LayOut(points, row.client);
+        EXPECT_EQ(Texts(layout.horizontalTicks), row.horizontal);
+        EXPECT_EQ(Texts(layout.verticalTicks), row.vertical);
+    }
+    // The first row's labels are indeed as close as they may be.
+    const ChartLayout closest = LayOut(points, {0, 0, 80, 110});
+    ASSERT_EQ(closest.horizontalTicks.size(), 7u);
+    ASSERT_EQ(closest.verticalTicks.size(), 7u);
+    EXPECT_EQ(closest.horizontalTicks[1].label.left - closest.horizontalTicks[0].label.right,
+              kChartLabelSpacing);
+    EXPECT_EQ(closest.verticalTicks[0].label.top - closest.verticalTicks[1].label.bottom,
+              kChartLabelSpacing);
+}
+
 TEST(ChartLayoutTest, EveryPartStaysInsideAndNoLabelsMeet) {
     // Whatever the size: labels inside the client area and apart from one another, the line
     // and band inside the plot, the marker inside the client area.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,9 +120,14 @@ class KitDialog : public CDialog {
     bool actsOnDoubleClicks = true;
     // Runs for every message after it is logged, as a handler would.
     std::function<void(const Message&)> onMessage;
+    // Runs at the start of every exchange.
+    std::function<void()> duringExchange;
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override {
+        if (duringExchange) {
+            duringExchange();
+        }
         DDX_Control(pDX, kSpin, m_spin);
         DDX_Control(pDX, kList, m_list);
         DDX_Control(pDX, kLogList, m_logList);
@@ -713,6 +719,78 @@ TEST_F(DialogKitTest, AWindowTheSystemRefusesIsReportedAndNotUsed) {
     }
     platform.refuseWindows.reset();
     EXPECT_TRUE(modeless.Create());  // the next try, with a window system that agrees
+}
+
+// An exception that escapes a handler stops at the dispatch: the user reads what went wrong
+// over the dialog, and the dialog goes on taking input, an exchange that the exception left
+// half done included.
+TEST_F(DialogKitTest, AnExceptionFromAHandlerIsReportedAndTheDialogGoesOn) {
+    const std::string goesOn = " The program goes on; what you were doing was not finished.";
+    struct Row {
+        std::string_view name;
+        std::function<void()> fail;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"a standard exception", [] { throw std::runtime_error("the list is full"); },
+         "Something went wrong: the list is full." + goesOn},
+        {"its reason a sentence of its own", [] { throw std::length_error("No room left. "); },
+         "Something went wrong: No room left." + goesOn},
+        {"no reason", [] { throw std::runtime_error(""); }, "Something went wrong." + goesOn},
+        {"not a standard exception", [] { throw 42; }, "Something went wrong." + goesOn},
+        {"from inside an exchange",
+         [this] {
+             dlg.duringExchange = [] { throw std::out_of_range("row 7 of 6"); };
+             dlg.UpdateData(TRUE);
+         },
+         "Something went wrong: row 7 of 6." + goesOn},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dlg.onMessage = [&](const Message& message) {
+            if (message.id == kFirstDefault && message.code == Notification::Clicked) {
+                row.fail();
+            }
+        };
+        dlg.Click(kFirstDefault);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Morvane");
+        EXPECT_EQ(boxes[0].text, row.text);
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
+        EXPECT_EQ(boxes[0].owner, &dlg);
+
+        dlg.onMessage = nullptr;
+        dlg.duringExchange = nullptr;
+        TakeLog();
+        dlg.Click(kTick);
+        EXPECT_EQ(TakeLog(), Log{"tick:clicked check=1"});
+        dlg.Click(kTick);  // unticked again for the next row
+        EXPECT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_TRUE(dlg.AcceptsInput());
+    }
+}
+
+// A handler that closes and frees its own window before it throws: the box goes over the main
+// window, and nothing of the freed dialog is touched.
+TEST_F(DialogKitTest, AnExceptionAfterAHandlerFreedItsDialogIsReportedOverTheMainWindow) {
+    CWinApp app;
+    app.m_pMainWnd = &dlg;
+    std::vector<std::string> events;
+    auto* popup = new SelfFreeingPopup(&dlg, events);
+    ASSERT_TRUE(popup->Create());
+    popup->onMessage = [popup](const Message& message) {
+        if (message.id == kFirstDefault && message.code == Notification::Clicked) {
+            popup->DestroyWindow();
+            throw std::runtime_error("closed too early");
+        }
+    };
+    popup->Click(kFirstDefault);
+    EXPECT_EQ(events, (std::vector<std::string>{"post-nc-destroy", "freed"}));
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, EscapedErrorText("closed too early"));
+    EXPECT_EQ(boxes[0].owner, &dlg);
 }
 
 TEST(TestPlatformTest, UnexpectedModalDialogOrMessageBoxFailsTheTestWithItsText) {

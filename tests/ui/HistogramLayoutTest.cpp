@@ -49,6 +49,16 @@ TEST(HistogramLayoutTest, BarsShareTheWidthAndScaleToTheLargestCount) {
         {"one against a thousand", {1, 1000}, client, {{2, 16, 21, 17}, {22, 2, 41, 17}}},
         // 40 pixels in three: columns at 0, 13, 26 and 40 from the left.
         {"uneven widths", {3, 3, 3}, client, {{2, 2, 14, 17}, {15, 2, 27, 17}, {28, 2, 41, 17}}},
+        // Three pixels a bin, the narrowest that gives its last column to the gap.
+        {"three pixels a bin",
+         {1, 1, 1},
+         {0, 0, 13, 30},
+         {{2, 2, 4, 17}, {5, 2, 7, 17}, {8, 2, 10, 17}}},
+        // 8 pixels in three: columns at 0, 2, 5 and 8, so two pixels, then three.
+        {"two and three pixels a bin",
+         {1, 1, 1},
+         {0, 0, 12, 30},
+         {{2, 2, 4, 17}, {4, 2, 6, 17}, {7, 2, 9, 17}}},
         // Two pixels a bin leave no gap; nothing below zero is drawn.
         {"narrow bins",
          {2, -1, 1},

@@ -2,7 +2,7 @@
 // simulation log) never shows one, whatever the user clicks or presses, and the navigation
 // keys move in every list as in any list, the kit's selection and top row following.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <string>
 #include <string_view>

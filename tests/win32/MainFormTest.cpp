@@ -2,7 +2,7 @@
 // and show what the kit holds, and what a user types and clicks reaches the kit as the kit's
 // own user actions.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@
 #include "rules/ClassRules.h"
 #include "rules/WeaponCompare.h"
 #include "support/Levels.h"
-#include "ui/win32/ControlAdapter.h"
+#include "views/win32/ControlAdapter.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the weapon picker, the message box of a refused input, and the watch that fails a test on a
 // window no test expects instead of waiting for a user.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <gtest/gtest-spi.h>
 
@@ -16,7 +16,7 @@
 #include "rules/ClassRules.h"
 #include "support/Levels.h"
 #include "support/TempFolder.h"
-#include "ui/win32/ControlAdapter.h"
+#include "views/win32/ControlAdapter.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // its progress and every window keeps drawing; Cancel stops it, and the program's windows are
 // usable again afterwards.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <atomic>
 #include <functional>

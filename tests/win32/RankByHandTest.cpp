@@ -2,7 +2,7 @@
 // a "Both hands" ranking in the native list, and a double-click on a pair that puts both
 // weapons into the main form.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <chrono>
 #include <string>
@@ -12,7 +12,7 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

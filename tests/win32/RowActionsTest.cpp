@@ -3,7 +3,7 @@
 // hand; the widest total in the simulation window's six totals; and the platform's Yes/No
 // question.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <chrono>
 #include <string>
@@ -16,8 +16,8 @@
 #include "rules/ClassRules.h"
 #include "support/FightFixtures.h"
 #include "support/TempFolder.h"
-#include "ui/win32/ControlAdapter.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // save dialog. On a small window of the test's own, then on the program's Fight Statistics
 // window opened from a real simulation.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <algorithm>
 #include <chrono>
@@ -25,8 +25,8 @@
 #include "ui/ControlBindings.h"
 #include "ui/DataExchange.h"
 #include "ui/Menu.h"
-#include "ui/win32/ControlAdapter.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

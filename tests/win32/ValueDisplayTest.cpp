@@ -6,7 +6,7 @@
 // The suite runs at 96 dpi, and these tests again at 144 in a Wine prefix of their own
 // (tests/win32/CMakeLists.txt); MORVANE_TEST_DPI names the DPI a run is meant to have.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <chrono>
 #include <cstdlib>
@@ -17,8 +17,8 @@
 #include "forms/StatisticsDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
-#include "ui/win32/ControlAdapter.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // window: its choices with the greyed ones refused, curves drawn and cancelled, the chart's
 // cursor moved by the keys and the pointer, Ctrl+C, and its picture mirroring the kit's layout.
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <algorithm>
 #include <chrono>
@@ -16,8 +16,8 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "ui/ChartLayout.h"
-#include "ui/win32/ControlAdapter.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {

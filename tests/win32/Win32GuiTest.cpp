@@ -5,8 +5,8 @@
 
 #include "forms/templates/Resource.h"
 #include "support/MirrorCheck.h"
-#include "ui/win32/ControlAdapter.h"
-#include "ui/win32/Utf16.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 
 namespace {
 

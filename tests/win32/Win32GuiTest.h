@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "support/DialogRect.h"
 #include "ui/Dialog.h"
 #include "ui/WinApp.h"
-#include "ui/win32/Win32DialogView.h"
-#include "ui/win32/Win32Platform.h"
+#include "views/win32/Win32DialogView.h"
+#include "views/win32/Win32Platform.h"
 
 // The tests of the Windows view speak of its classes by their own names.
 using namespace win32;

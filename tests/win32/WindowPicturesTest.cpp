@@ -4,7 +4,7 @@
 // 24-bit BMP named after its template, so two builds can be compared picture by picture
 // (scripts/window-pictures.sh).
 
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <chrono>
 #include <cstdint>

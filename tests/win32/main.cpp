@@ -1,8 +1,8 @@
-#include "ui/win32/WindowsApi.h"
+#include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
 #include <gtest/gtest.h>
 
-#include "ui/win32/ComApartment.h"
+#include "views/win32/ComApartment.h"
 #include "win32/Win32GuiTest.h"
 
 // The program's start (app/WinMain.cpp): its control classes; COM starts when first needed.

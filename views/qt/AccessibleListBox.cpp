@@ -1,0 +1,112 @@
+#include "views/qt/AccessibleListBox.h"
+
+#include <QItemSelectionModel>
+#include <QWindow>
+
+namespace qt {
+
+// ---- AccessibleListBox ----
+
+AccessibleListBox::AccessibleListBox(ListBoxView* list) : QAccessibleWidget(list) {
+    // New rows are new children: the ones a screen reader holds go with the old rows.
+    m_reset =
+        QObject::connect(list->model(), &QAbstractItemModel::modelReset, [this] { ForgetRows(); });
+}
+
+AccessibleListBox::~AccessibleListBox() {
+    QObject::disconnect(m_reset);
+    ForgetRows();
+}
+
+ListBoxView* AccessibleListBox::List() const {
+    return static_cast<ListBoxView*>(widget());
+}
+
+void AccessibleListBox::ForgetRows() const {
+    for (const QAccessible::Id id : std::as_const(m_rows)) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    m_rows.clear();
+}
+
+int AccessibleListBox::childCount() const {
+    return List()->model()->rowCount();
+}
+
+QAccessibleInterface* AccessibleListBox::child(int index) const {
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    if (const auto known = m_rows.constFind(index); known != m_rows.constEnd()) {
+        if (QAccessibleInterface* row = QAccessible::accessibleInterface(known.value())) {
+            return row;
+        }
+    }
+    auto* row = new AccessibleListRow(List(), index);
+    m_rows.insert(index, QAccessible::registerAccessibleInterface(row));
+    return row;
+}
+
+int AccessibleListBox::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* row = dynamic_cast<const AccessibleListRow*>(child);
+    return row != nullptr && row->IsRowOf(List()) && row->isValid() ? row->Row() : -1;
+}
+
+QAccessibleInterface* AccessibleListBox::childAt(int x, int y) const {
+    const QPoint at = List()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QModelIndex index = List()->indexAt(at);
+    return index.isValid() && List()->viewport()->rect().contains(at) ? child(index.row())
+                                                                      : nullptr;
+}
+
+QAccessibleInterface* AccessibleListBox::focusChild() const {
+    const QModelIndex current = List()->currentIndex();
+    return List()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+}
+
+// ---- AccessibleListRow ----
+
+bool AccessibleListRow::isValid() const {
+    return m_list != nullptr && m_row < m_list->model()->rowCount();
+}
+
+QWindow* AccessibleListRow::window() const {
+    return m_list != nullptr ? m_list->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* AccessibleListRow::parent() const {
+    return m_list != nullptr ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
+}
+
+QString AccessibleListRow::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name || !isValid()) {
+        return QString();
+    }
+    return m_list->model()->index(m_row, 0).data(Qt::AccessibleTextRole).toString();
+}
+
+QRect AccessibleListRow::rect() const {
+    if (!isValid()) {
+        return QRect();
+    }
+    const QRect row = m_list->visualRect(m_list->model()->index(m_row, 0));
+    return QRect(m_list->viewport()->mapToGlobal(row.topLeft()), row.size());
+}
+
+QAccessible::State AccessibleListRow::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    const QModelIndex index = m_list->model()->index(m_row, 0);
+    s.disabled = !m_list->isEnabled();
+    s.focusable = m_list->focusPolicy() != Qt::NoFocus;
+    s.focused = m_list->hasFocus() && m_list->currentIndex() == index;
+    s.selectable = m_list->selectionMode() != QAbstractItemView::NoSelection;
+    s.selected = m_list->selectionModel()->isSelected(index);
+    s.offscreen = !m_list->viewport()->rect().intersects(m_list->visualRect(index));
+    return s;
+}
+
+}  // namespace qt

@@ -1,0 +1,83 @@
+#include "views/qt/ChartWidget.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QStyleOptionFocusRect>
+#include <string_view>
+
+#include "views/qt/DrawnWidget.h"
+
+namespace qt {
+
+ChartWidget::ChartWidget(QWidget* parent) : QFrame(parent) {
+    // The cursor follows the mouse without a button held.
+    setMouseTracking(true);
+}
+
+PixelRect ChartWidget::Client() const {
+    const QRect r = contentsRect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QFont ChartWidget::LabelFont() const {
+    QFont labels = font();
+    labels.setStyleStrategy(QFont::NoAntialias);
+    return labels;
+}
+
+int ChartWidget::TextHeight() const {
+    return QFontMetrics(LabelFont()).height();
+}
+
+TextWidth ChartWidget::Measure() const {
+    return [metrics = QFontMetrics(LabelFont())](std::string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+}
+
+ChartLayout ChartWidget::Layout() const {
+    return LayOutChart(points, mark, Client(), TextHeight(), Measure());
+}
+
+void ChartWidget::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    // Every pixel is the drawing's: not even a letter's edge (LabelFont) is blended into its
+    // neighbours, so the labels' ink is the text colour itself.
+    painter.setFont(LabelFont());
+    PaintDrawing(painter, DrawChart(Layout(), Client(), cursor), *this);
+    // The keyboard's focus shows as the style's frame in the margin the layout leaves free,
+    // once the user has used the keyboard in the window, as on the other controls.
+    // Some styles also shade the inside of their frame; the shade stays in the margin too,
+    // so the chart's own pixels are the layout's whatever the style.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const QRect inner = contentsRect().marginsRemoved(
+            QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+        painter.setClipRegion(QRegion(contentsRect()).subtracted(QRegion(inner)));
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = contentsRect();
+        frame.backgroundColor = RoleColour(*this, ColourRole::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (pointed) {
+        pointed(event->position().toPoint().x());
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    // Qt has already given the chart the focus, as a click does.
+    if (pointed && event->button() == Qt::LeftButton) {
+        pointed(event->position().toPoint().x());
+    }
+    QFrame::mousePressEvent(event);
+}
+
+}  // namespace qt

@@ -1,0 +1,43 @@
+#include "views/win32/WindowsApi.h"
+// The API first: see WindowsApi.h.
+#include <algorithm>
+
+#include "views/win32/Utf16.h"
+
+namespace win32 {
+
+std::wstring Widen(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    if (length > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    }
+    return wide;
+}
+
+std::string Narrow(std::wstring_view utf16) {
+    if (utf16.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf16.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    if (length > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, narrow.data(), length, nullptr,
+                            nullptr);
+    }
+    return narrow;
+}
+
+int Utf16Offset(std::string_view utf8, int bytes) {
+    const auto clamped =
+        static_cast<std::size_t>(std::clamp(bytes, 0, static_cast<int>(utf8.size())));
+    return static_cast<int>(Widen(utf8.substr(0, clamped)).size());
+}
+
+}  // namespace win32
