@@ -48,13 +48,25 @@ inline bool MinimalLoopHolds(const MinimalFight& f) {
            f.rightDivisor > 0 && f.leftDivisor > 0;
 }
 
+// The totals a minimal loop ends with, from its sums.
+inline SimulationTotals TotalsOfSums(std::int64_t primary, std::int64_t primaryDouble,
+                                     std::int64_t secondary, std::int64_t secondaryDouble,
+                                     std::int64_t steps) {
+    return {primary,
+            primaryDouble,
+            secondary,
+            secondaryDouble,
+            primary + primaryDouble + secondary + secondaryDouble,
+            steps};
+}
+
 // The flags are template arguments: no step tests a switch that never changes.
 template <bool kDualWield, bool kDoubleAttack>
 SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
     RandomGenerator random(seed);
     auto roll = [&](int chance) { return random.Draw() % 100 < chance; };
     auto damage = [&](int divisor) { return random.Draw() % divisor + 1; };
-    // Unsigned sums: they wrap as the engine's 32-bit sums do.
+    // 64-bit sums, as the engine's.
     std::int64_t primary = 0, primaryDouble = 0, secondary = 0, secondaryDouble = 0, steps = 0;
     int rightDue = 0;
     int leftDue = 0;
@@ -84,14 +96,7 @@ SimulationTotals PlayMinimalFight(const MinimalFight& f, std::uint32_t seed) {
         }
         steps += swung;
     }
-    SimulationTotals t;
-    t.primary = primary;
-    t.primaryDouble = primaryDouble;
-    t.secondary = secondary;
-    t.secondaryDouble = secondaryDouble;
-    t.total = primary + primaryDouble + secondary + secondaryDouble;
-    t.attackSteps = steps;
-    return t;
+    return TotalsOfSums(primary, primaryDouble, secondary, secondaryDouble, steps);
 }
 
 // The same fight, going straight from one due tick to the next instead of comparing every
@@ -135,14 +140,7 @@ SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_
         }
         steps += swung;
     }
-    SimulationTotals t;
-    t.primary = primary;
-    t.primaryDouble = primaryDouble;
-    t.secondary = secondary;
-    t.secondaryDouble = secondaryDouble;
-    t.total = primary + primaryDouble + secondary + secondaryDouble;
-    t.attackSteps = steps;
-    return t;
+    return TotalsOfSums(primary, primaryDouble, secondary, secondaryDouble, steps);
 }
 
 inline SimulationTotals PlayMinimalFightPassingOver(const MinimalFight& f, std::uint32_t seed) {

@@ -53,8 +53,8 @@ StepMoments HandStep(double swings, double hit, double twice, const DamageMoment
     return step;
 }
 
-}  // namespace
-
+// The chance that a roll against `chance` passes: of the kDrawCount values a draw takes, those
+// whose remainder by 100 lies below `chance`.
 double RollChance(int chance) {
     const std::int64_t below = std::clamp(chance, 0, 100);
     // 327 whole hundreds of draws, then the 68 draws 32700 .. 32767 with remainders 0 .. 67.
@@ -62,6 +62,8 @@ double RollChance(int chance) {
         (kDrawCount / 100) * below + std::min<std::int64_t>(below, kDrawCount % 100);
     return static_cast<double>(passing) / kDrawCount;
 }
+
+}  // namespace
 
 FightSpread SpreadOf(const SimulationInput& input) {
     const double hit = RollChance(input.chanceToHit);

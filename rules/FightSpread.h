@@ -14,7 +14,3 @@ struct FightSpread {
 };
 
 FightSpread SpreadOf(const SimulationInput& input);
-
-// The chance that a roll against `chance` passes: of the kDrawCount values a draw takes, those
-// whose remainder by 100 lies below `chance`.
-double RollChance(int chance);

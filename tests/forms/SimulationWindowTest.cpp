@@ -316,7 +316,7 @@ TEST(SimulationTemplateTest, SecondaryDoubleAttackLabelHasTwoBlanks) {
 // the group box with a gap before its frame. How wide the digits really are is each view's to
 // show: their GUI tests draw the widest total in these boxes.
 TEST(SimulationTemplateTest, TheTotalsHoldTheWidestTotalInsideTheirGroupBox) {
-    const int kWidestTotal = static_cast<int>(std::string(kWidestTotalText).size());
+    const int kWidestDigits = static_cast<int>(kWidestTotalText.size());
     constexpr int kCharacter = 4;
     constexpr int kEdges = 2;
     constexpr int kGapBeforeFrame = 2;
@@ -336,7 +336,7 @@ TEST(SimulationTemplateTest, TheTotalsHoldTheWidestTotalInsideTheirGroupBox) {
         ASSERT_NE(c, t.controls.end());
         EXPECT_EQ(c->x, 120);
         EXPECT_EQ(c->h, 8);
-        EXPECT_GE(c->w, kWidestTotal * kCharacter + kEdges);
+        EXPECT_GE(c->w, kWidestDigits * kCharacter + kEdges);
         EXPECT_LE(c->x + c->w, box->x + box->w - kGapBeforeFrame);
         EXPECT_GT(c->y, box->y);
         EXPECT_LT(c->y + c->h, box->y + box->h);

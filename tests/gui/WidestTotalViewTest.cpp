@@ -55,7 +55,7 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(stats)->Window()));
     for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
                    IDC_DAMAGE_PER_SECOND}) {
-        ExpectShowsWhole(stats, id, std::string(kWidestTotalText) + ".5");
+        ExpectShowsWhole(stats, id, kWidestTotalText + ".5");
     }
     ExpectViewMirrorsKit(stats);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "rules/FightSeeds.h"
@@ -36,8 +37,8 @@ inline SimulationInput BothHands(int minutes = 2) {
 // longest log holds at most four hits in every five lines (a step's four swings, then its
 // blank line), each hit at most kDrawCount.
 inline constexpr std::int64_t kWidestTotal = (kMaxLogLines - 2) * 4 / 5 * kDrawCount;
-inline const char* const kWidestTotalText = "1759218532352";
 static_assert(kWidestTotal == 1'759'218'532'352);
+inline const std::string kWidestTotalText = std::to_string(kWidestTotal);
 
 // The totals of fights 0 to count - 1 from `base`, each played as the logged run the swing
 // log shows: what a batch of the same fights must hold, fight for fight.
