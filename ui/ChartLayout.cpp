@@ -9,6 +9,26 @@
 
 namespace {
 
+// The layout's lengths at its scale.
+struct Lengths {
+    int margin;
+    int tick;
+    int labelGap;
+    int labelSpacing;
+    int markerRadius;
+    int smallestPlot;
+    int line;
+
+    explicit Lengths(const PixelScale& scale)
+        : margin(ChartMargin(scale)),
+          tick(scale.Length(kChartTickLength)),
+          labelGap(scale.Length(kChartLabelGap)),
+          labelSpacing(scale.Length(kChartLabelSpacing)),
+          markerRadius(scale.Length(kChartMarkerRadius)),
+          smallestPlot(scale.Length(kChartSmallestPlot)),
+          line(scale.Line()) {}
+};
+
 // Powers of ten from 10^0 up are exact doubles to 10^22; past that the nearest double serves.
 double PowerOfTen(int exponent) {
     return std::pow(10.0, exponent);
@@ -78,7 +98,8 @@ bool AllFinite(const std::vector<ChartPoint>& points, const std::optional<ChartM
 // when the widened range overflows.
 std::optional<std::vector<ChartTick>> VerticalTicks(const TickStep& step, double low, double high,
                                                     const PixelRect& plot, int top, int bottom,
-                                                    int textHeight, ChartScale& scale) {
+                                                    int textHeight, const Lengths& lengths,
+                                                    ChartScale& scale) {
     const std::optional<Multiples> multiples = MultiplesAround(step, low, high);
     if (!multiples) {
         return std::nullopt;
@@ -96,15 +117,16 @@ std::optional<std::vector<ChartTick>> VerticalTicks(const TickStep& step, double
         const int labelTop =
             std::clamp(y - textHeight / 2, top, std::max(top, bottom - textHeight));
         tick.label = {0, labelTop, 0, labelTop + textHeight};  // columns come later
-        tick.mark = {plot.left - 1 - kChartTickLength, y, plot.left - 1, y + 1};
+        // Its columns come with the plot's; a line wider than a pixel stands half above.
+        tick.mark = {0, y - lengths.line / 2, 0, y - lengths.line / 2 + lengths.line};
         ticks.push_back(std::move(tick));
     }
     return ticks;
 }
 
-bool VerticalLabelsApart(const std::vector<ChartTick>& ticks) {
+bool VerticalLabelsApart(const std::vector<ChartTick>& ticks, int spacing) {
     for (std::size_t i = 1; i < ticks.size(); ++i) {
-        if (ticks[i].label.bottom + kChartLabelSpacing > ticks[i - 1].label.top) {
+        if (ticks[i].label.bottom + spacing > ticks[i - 1].label.top) {
             return false;
         }
     }
@@ -112,9 +134,9 @@ bool VerticalLabelsApart(const std::vector<ChartTick>& ticks) {
 }
 
 std::vector<ChartTick> HorizontalTicks(const TickStep& step, const Multiples& multiples,
-                                       const ChartScale& scale, int axisY, int labelsLeft,
+                                       const ChartScale& scale, int marksTop, int labelsLeft,
                                        int labelsRight, int labelsTop, int textHeight,
-                                       const TextWidth& textWidth) {
+                                       const TextWidth& textWidth, const Lengths& lengths) {
     std::vector<ChartTick> ticks;
     for (std::int64_t k = multiples.first; k <= multiples.last; ++k) {
         ChartTick tick;
@@ -125,15 +147,17 @@ std::vector<ChartTick> HorizontalTicks(const TickStep& step, const Multiples& mu
         const int left =
             std::clamp(x - width / 2, labelsLeft, std::max(labelsLeft, labelsRight - width));
         tick.label = {left, labelsTop, left + width, labelsTop + textHeight};
-        tick.mark = {x, axisY + 1, x + 1, axisY + 1 + kChartTickLength};
+        // A line wider than a pixel stands half left of its column.
+        const int markLeft = x - lengths.line / 2;
+        tick.mark = {markLeft, marksTop, markLeft + lengths.line, marksTop + lengths.tick};
         ticks.push_back(std::move(tick));
     }
     return ticks;
 }
 
-bool HorizontalLabelsApart(const std::vector<ChartTick>& ticks) {
+bool HorizontalLabelsApart(const std::vector<ChartTick>& ticks, int spacing) {
     for (std::size_t i = 1; i < ticks.size(); ++i) {
-        if (ticks[i - 1].label.right + kChartLabelSpacing > ticks[i].label.left) {
+        if (ticks[i - 1].label.right + spacing > ticks[i].label.left) {
             return false;
         }
     }
@@ -151,21 +175,23 @@ bool HorizontalLabelsFit(const std::vector<ChartTick>& ticks, int left, int righ
 struct ChartRows {
     PixelRect inner;    // the client area less its margin
     int labelsTop = 0;  // the horizontal labels' line, from here down to the inner bottom
-    int axisY = 0;      // the horizontal axis's row: the plot ends just above it
+    int axisY = 0;      // the horizontal axis's top row: the plot ends just above it
+    int marksTop = 0;   // the horizontal tick marks' top row, just under the axis
     int plotTop = 0;
 };
 
 // From the bottom of the inner area up: the horizontal labels' line, a gap, the tick marks,
 // the axis, the plot, and above the plot half a text's height (at least the marker's radius);
 // none when the plot would be lower than kChartSmallestPlot.
-std::optional<ChartRows> RowsOf(const PixelRect& client, int textHeight) {
+std::optional<ChartRows> RowsOf(const PixelRect& client, int textHeight, const Lengths& lengths) {
     ChartRows rows;
-    rows.inner = {client.left + kChartMargin, client.top + kChartMargin,
-                  client.right - kChartMargin, client.bottom - kChartMargin};
+    rows.inner = {client.left + lengths.margin, client.top + lengths.margin,
+                  client.right - lengths.margin, client.bottom - lengths.margin};
     rows.labelsTop = rows.inner.bottom - textHeight;
-    rows.axisY = rows.labelsTop - kChartLabelGap - kChartTickLength - 1;
-    rows.plotTop = rows.inner.top + std::max(textHeight / 2, kChartMarkerRadius);
-    if (rows.axisY - rows.plotTop < kChartSmallestPlot) {
+    rows.marksTop = rows.labelsTop - lengths.labelGap - lengths.tick;
+    rows.axisY = rows.marksTop - lengths.line;
+    rows.plotTop = rows.inner.top + std::max(textHeight / 2, lengths.markerRadius);
+    if (rows.axisY - rows.plotTop < lengths.smallestPlot) {
         return std::nullopt;
     }
     return rows;
@@ -221,6 +247,7 @@ ValueRange VerticalRange(const std::vector<ChartPoint>& points, const ChartMark*
 // None when no step keeps the labels apart or the widened range overflows.
 std::optional<std::vector<ChartTick>> ChooseVerticalTicks(const ValueRange& range,
                                                           const ChartRows& rows, int textHeight,
+                                                          const Lengths& lengths,
                                                           ChartScale& scale) {
     const PixelRect plot{0, rows.plotTop, 0, rows.axisY};
     TickStep step = FirstStep(range.high - range.low, kChartMostTicks - 1);
@@ -231,8 +258,8 @@ std::optional<std::vector<ChartTick>> ChooseVerticalTicks(const ValueRange& rang
         }
         std::optional<std::vector<ChartTick>> ticks =
             VerticalTicks(step, range.low, range.high, plot, rows.inner.top, rows.inner.bottom,
-                          textHeight, scale);
-        if (!ticks || VerticalLabelsApart(*ticks)) {
+                          textHeight, lengths, scale);
+        if (!ticks || VerticalLabelsApart(*ticks, lengths.labelSpacing)) {
             return ticks;
         }
         // Once a step spans the whole range, a larger one places the same two or three ticks
@@ -250,7 +277,8 @@ std::optional<std::vector<ChartTick>> ChooseVerticalTicks(const ValueRange& rang
 // vertical ticks' and gives the labels' column's right edge; none when the plot would be
 // narrower than kChartSmallestPlot.
 std::optional<int> PlaceColumns(std::vector<ChartTick>& ticks, const PixelRect& inner,
-                                const TextWidth& textWidth, PixelRect& plot) {
+                                const TextWidth& textWidth, const Lengths& lengths,
+                                PixelRect& plot) {
     std::vector<int> widths;
     widths.reserve(ticks.size());
     int labelsWidth = 0;
@@ -259,16 +287,16 @@ std::optional<int> PlaceColumns(std::vector<ChartTick>& ticks, const PixelRect& 
         labelsWidth = std::max(labelsWidth, widths.back());
     }
     const int labelsRight = inner.left + labelsWidth;
-    const int axisX = labelsRight + kChartLabelGap + kChartTickLength;
-    plot.left = axisX + 1;
-    plot.right = inner.right - kChartMarkerRadius;
-    if (plot.Width() < kChartSmallestPlot) {
+    const int axisX = labelsRight + lengths.labelGap + lengths.tick;
+    plot.left = axisX + lengths.line;
+    plot.right = inner.right - lengths.markerRadius;
+    if (plot.Width() < lengths.smallestPlot) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         ticks[i].label.left = labelsRight - widths[i];
         ticks[i].label.right = labelsRight;
-        ticks[i].mark.left = axisX - kChartTickLength;
+        ticks[i].mark.left = axisX - lengths.tick;
         ticks[i].mark.right = axisX;
     }
     return labelsRight;
@@ -277,11 +305,9 @@ std::optional<int> PlaceColumns(std::vector<ChartTick>& ticks, const PixelRect& 
 // The horizontal ticks of the smallest step with few enough ticks whose labels fit in the
 // labels' line from `labelsLeft` and stay apart; a step that passes every multiple in the
 // range keeps the first tick of the last step that had one. None when no step fits.
-std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(const ValueRange& range,
-                                                            const ChartScale& scale,
-                                                            const ChartRows& rows, int labelsLeft,
-                                                            int textHeight,
-                                                            const TextWidth& textWidth) {
+std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(
+    const ValueRange& range, const ChartScale& scale, const ChartRows& rows, int labelsLeft,
+    int textHeight, const TextWidth& textWidth, const Lengths& lengths) {
     const int labelsRight = rows.inner.right;
     TickStep step = FirstStep(range.high - range.low, kChartMostTicks - 1);
     std::vector<ChartTick> ticks;
@@ -291,8 +317,8 @@ std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(const ValueRange& ra
             continue;
         }
         std::vector<ChartTick> next =
-            HorizontalTicks(step, *within, scale, rows.axisY, labelsLeft, labelsRight,
-                            rows.labelsTop, textHeight, textWidth);
+            HorizontalTicks(step, *within, scale, rows.marksTop, labelsLeft, labelsRight,
+                            rows.labelsTop, textHeight, textWidth, lengths);
         if (next.empty()) {
             ticks.resize(std::min<std::size_t>(ticks.size(), 1));
             if (!ticks.empty() && HorizontalLabelsFit(ticks, labelsLeft, labelsRight)) {
@@ -301,7 +327,8 @@ std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(const ValueRange& ra
             return std::nullopt;
         }
         ticks = std::move(next);
-        if (HorizontalLabelsFit(ticks, labelsLeft, labelsRight) && HorizontalLabelsApart(ticks)) {
+        if (HorizontalLabelsFit(ticks, labelsLeft, labelsRight) &&
+            HorizontalLabelsApart(ticks, lengths.labelSpacing)) {
             return ticks;
         }
     }
@@ -310,7 +337,8 @@ std::optional<std::vector<ChartTick>> ChooseHorizontalTicks(const ValueRange& ra
 
 // The line through the means, the band's polygon (highs forward, lows back) and the marker,
 // on the layout's scales.
-void PlaceCurve(ChartLayout& layout, const std::vector<ChartPoint>& points, const ChartMark* mark) {
+void PlaceCurve(ChartLayout& layout, const std::vector<ChartPoint>& points, const ChartMark* mark,
+                int markerRadius) {
     layout.line.reserve(points.size());
     layout.band.reserve(points.size() * 2);
     for (const ChartPoint& p : points) {
@@ -323,8 +351,8 @@ void PlaceCurve(ChartLayout& layout, const std::vector<ChartPoint>& points, cons
     if (mark != nullptr) {
         const int x = layout.XToPixel(mark->x);
         const int y = layout.YToPixel(mark->y);
-        layout.marker = {x - kChartMarkerRadius, y - kChartMarkerRadius, x + kChartMarkerRadius + 1,
-                         y + kChartMarkerRadius + 1};
+        layout.marker = {x - markerRadius, y - markerRadius, x + markerRadius + 1,
+                         y + markerRadius + 1};
     }
 }
 
@@ -389,17 +417,28 @@ PixelRect ChartLayout::CursorLine(std::size_t point) const {
     if (point >= line.size()) {
         return {};
     }
-    const int x = line[point].x;
-    return {x, plot.top, x + 1, plot.bottom};
+    const int left = line[point].x - lineWidth / 2;
+    return {left, plot.top, left + lineWidth, plot.bottom};
+}
+
+int ChartMargin(const PixelScale& scale) {
+    return scale.Length(kChartMargin);
+}
+
+PixelRect ChartFocusFrame(const PixelRect& client, const PixelScale& scale) {
+    const int inset = scale.Line();
+    return {client.left + inset, client.top + inset, client.right - inset, client.bottom - inset};
 }
 
 ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::optional<ChartMark>& mark,
-                        const PixelRect& client, int textHeight, const TextWidth& textWidth) {
+                        const PixelRect& client, int textHeight, const TextWidth& textWidth,
+                        const PixelScale& scale) {
     if (points.empty() || !AllFinite(points, mark)) {
         return {};
     }
+    const Lengths lengths(scale);
     textHeight = std::max(0, textHeight);
-    const std::optional<ChartRows> rows = RowsOf(client, textHeight);
+    const std::optional<ChartRows> rows = RowsOf(client, textHeight, lengths);
     if (!rows) {
         return {};
     }
@@ -413,29 +452,31 @@ ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::option
 
     ChartLayout layout;
     std::optional<std::vector<ChartTick>> verticalTicks =
-        ChooseVerticalTicks(vertical, *rows, textHeight, layout.vertical);
+        ChooseVerticalTicks(vertical, *rows, textHeight, lengths, layout.vertical);
     if (!verticalTicks) {
         return {};
     }
     PixelRect plot{0, rows->plotTop, 0, rows->axisY};
     const std::optional<int> labelsRight =
-        PlaceColumns(*verticalTicks, rows->inner, textWidth, plot);
+        PlaceColumns(*verticalTicks, rows->inner, textWidth, lengths, plot);
     if (!labelsRight) {
         return {};
     }
-    const int axisX = plot.left - 1;
+    const int axisX = plot.left - lengths.line;
+    layout.lineWidth = lengths.line;
     layout.plot = plot;
-    layout.horizontalAxis = {axisX, rows->axisY, plot.right, rows->axisY + 1};
-    layout.verticalAxis = {axisX, plot.top, axisX + 1, rows->axisY + 1};
+    layout.horizontalAxis = {axisX, rows->axisY, plot.right, rows->marksTop};
+    layout.verticalAxis = {axisX, plot.top, plot.left, rows->marksTop};
     layout.verticalTicks = std::move(*verticalTicks);
     layout.horizontal = {horizontal.low, horizontal.high, plot.left, plot.right - 1};
 
-    std::optional<std::vector<ChartTick>> horizontalTicks = ChooseHorizontalTicks(
-        horizontal, layout.horizontal, *rows, *labelsRight + kChartLabelGap, textHeight, textWidth);
+    std::optional<std::vector<ChartTick>> horizontalTicks =
+        ChooseHorizontalTicks(horizontal, layout.horizontal, *rows, *labelsRight + lengths.labelGap,
+                              textHeight, textWidth, lengths);
     if (!horizontalTicks) {
         return {};
     }
     layout.horizontalTicks = std::move(*horizontalTicks);
-    PlaceCurve(layout, points, marked);
+    PlaceCurve(layout, points, marked, lengths.markerRadius);
     return layout;
 }

@@ -75,8 +75,12 @@ struct ChartScale {
     int ToPixel(double value) const;
 };
 
-// Pixels kept free between the client area's edges and the picture.
-inline constexpr int kChartMargin = 2;
+// The lengths below are pixels at 96 dpi; a layout takes them at its PixelScale (Length),
+// and draws its axes, tick marks, curve and cursor a line (PixelScale::Line) wide.
+//
+// Pixels kept free between the client area's edges and the picture: room for the focus frame
+// (ChartFocusFrame) and a gap inside it, so no label touches the frame.
+inline constexpr int kChartMargin = 3;
 // The ticks' marks stand this many pixels out from their axis, and their labels this many
 // pixels further out.
 inline constexpr int kChartTickLength = 3;
@@ -90,10 +94,16 @@ inline constexpr int kChartMarkerRadius = 3;
 // A plot narrower or lower than this shows nothing: the layout is empty.
 inline constexpr int kChartSmallestPlot = 10;
 
+// The margin at a scale.
+int ChartMargin(const PixelScale& scale);
+// Where a view draws the chart's keyboard focus: a frame a line wide whose outer edge lies a
+// line inside the client area, within the margin, at least a line clear of every label.
+PixelRect ChartFocusFrame(const PixelRect& client, const PixelScale& scale);
+
 struct ChartLayout {
     PixelRect plot;            // the curve's room; the vertical range fills its height
-    PixelRect horizontalAxis;  // one pixel high just under the plot, from the vertical axis on
-    PixelRect verticalAxis;    // one pixel wide just left of the plot, down to the other axis
+    PixelRect horizontalAxis;  // a line high just under the plot, from the vertical axis on
+    PixelRect verticalAxis;    // a line wide just left of the plot, down to the other axis
     std::vector<ChartTick> horizontalTicks;  // left to right
     std::vector<ChartTick> verticalTicks;    // bottom to top
     ChartScale horizontal;
@@ -102,7 +112,8 @@ struct ChartLayout {
     // The band's polygon: the points' highs from the first point to the last, then their lows
     // from the last back to the first.
     std::vector<PixelPoint> band;
-    PixelRect marker;  // empty when nothing is marked
+    PixelRect marker;   // empty when nothing is marked
+    int lineWidth = 1;  // the axes', marks', curve's and cursor's width, from the scale
 
     bool IsEmpty() const { return plot.IsEmpty(); }
     int XToPixel(double x) const { return horizontal.ToPixel(x); }
@@ -110,13 +121,15 @@ struct ChartLayout {
     // The point whose pixel column is nearest to column `x` (the first of equally near ones);
     // none for a column outside the plot or a chart without points.
     std::optional<std::size_t> HitTest(int x) const;
-    // The cursor on a point: a line one pixel wide through the plot's height at the point's
-    // column; empty for a point the chart does not have.
+    // The cursor on a point: a line through the plot's height on the point's column (a line
+    // wider than a pixel stands as PixelLine widens it); empty for a point the chart does not
+    // have.
     PixelRect CursorLine(std::size_t point) const;
 };
 
 // The chart of `points` (in order of x) with `mark` marked, in `client`, with labels
-// `textHeight` pixels high and as wide as `textWidth` measures them.
+// `textHeight` pixels high and as wide as `textWidth` measures them, at `scale` (the lengths
+// named below are taken at it).
 //
 // From the bottom of the client area up: the margin, the horizontal labels' line, a gap, the
 // tick marks, the horizontal axis, the plot, and above the plot half a text's height (at least
@@ -146,4 +159,5 @@ struct ChartLayout {
 // range's end overflows, when the plot would be smaller than kChartSmallestPlot either way,
 // and when the labels of either axis cannot be kept apart and inside at all.
 ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::optional<ChartMark>& mark,
-                        const PixelRect& client, int textHeight, const TextWidth& textWidth);
+                        const PixelRect& client, int textHeight, const TextWidth& textWidth,
+                        const PixelScale& scale = {});

@@ -58,7 +58,8 @@ Drawing DrawChart(const ChartLayout& layout, const PixelRect& client, int cursor
         Fill(drawing, layout.CursorLine(static_cast<std::size_t>(cursor)), ColourRole::Cursor);
     }
     if (!layout.line.empty()) {
-        drawing.emplace_back(std::in_place_type<PixelLine>, layout.line, ColourRole::Highlight);
+        drawing.emplace_back(std::in_place_type<PixelLine>, layout.line, ColourRole::Highlight,
+                             layout.lineWidth);
     }
     Fill(drawing, layout.horizontalAxis, ColourRole::Ink);
     Fill(drawing, layout.verticalAxis, ColourRole::Ink);

@@ -41,11 +41,15 @@ struct FilledPolygon {
     bool operator==(const FilledPolygon&) const = default;
 };
 
-// A line one pixel wide joining `points` in order, every point's own pixel included (the last
-// one too, which a line alone leaves out).
+// A line joining `points` in order: the one-pixel line through them, every point's own pixel
+// included (the last one too, which a line alone leaves out), with each of its pixels widened
+// to a square `width` pixels wide whose top left corner lies width / 2 pixels left of and
+// above it. A view draws it as the one-pixel line moved by each of those offsets in turn, so
+// a wide line's pixels are as exact as a thin one's.
 struct PixelLine {
     std::vector<PixelPoint> points;
     ColourRole colour = ColourRole::Highlight;
+    int width = 1;
 
     bool operator==(const PixelLine&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Bars this wide or wider give their last column to the gap between them.
+// Bars wider than this many lines give their last line of columns to the gap between them.
 constexpr int kWidestWithoutGap = 2;
 
 int BarHeight(int count, int largest, int fullHeight) {
@@ -20,21 +20,23 @@ int BarHeight(int count, int largest, int fullHeight) {
 }  // namespace
 
 HistogramLayout LayOutHistogram(const std::vector<int>& counts, const PixelRect& client,
-                                int labelHeight) {
+                                int labelHeight, const PixelScale& scale) {
     HistogramLayout layout;
-    const int left = client.left + kHistogramMargin;
-    const int right = std::max(left, client.right - kHistogramMargin);
-    const int bottom = client.bottom - kHistogramMargin;
+    const int margin = scale.Length(kHistogramMargin);
+    const int line = scale.Line();
+    const int left = client.left + margin;
+    const int right = std::max(left, client.right - margin);
+    const int bottom = client.bottom - margin;
     const int labelsTop = bottom - std::max(0, labelHeight);
     if (labelHeight > 0) {
         layout.labels = {left, labelsTop, right, bottom};
     }
-    const int top = client.top + kHistogramMargin;
-    const int axisY = labelsTop - 1;
+    const int top = client.top + margin;
+    const int axisY = labelsTop - line;
     if (axisY < top) {
         return layout;  // no room for an axis, let alone bars
     }
-    layout.axis = {left, axisY, right, axisY + 1};
+    layout.axis = {left, axisY, right, labelsTop};
     layout.plot = {left, top, right, axisY};
 
     const int count = static_cast<int>(counts.size());
@@ -44,8 +46,8 @@ HistogramLayout LayOutHistogram(const std::vector<int>& counts, const PixelRect&
     for (int i = 0; i < count; ++i) {
         const int barLeft = left + static_cast<int>(std::int64_t{i} * width / count);
         int barRight = left + static_cast<int>(std::int64_t{i + 1} * width / count);
-        if (barRight - barLeft > kWidestWithoutGap) {
-            --barRight;
+        if (barRight - barLeft > kWidestWithoutGap * line) {
+            barRight -= line;
         }
         const int height =
             BarHeight(counts[static_cast<std::size_t>(i)], largest, layout.plot.Height());

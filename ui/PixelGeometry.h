@@ -26,3 +26,25 @@ struct PixelPoint {
 
     bool operator==(const PixelPoint&) const = default;
 };
+
+// The scale a drawn control is laid out and drawn at: the pixels per inch of its window. The
+// kit's lengths are given for 96 dpi, where the scale is 1; they grow with the dpi as the text
+// does, and lines grow by whole pixels, so a line stays as even as the letters' strokes beside
+// it.
+struct PixelScale {
+    int dpi = 96;
+
+    // A length of `pixels` at 96 dpi at this scale: the nearest whole pixel, halves up.
+    int Length(int pixels) const {
+        const long long scaled = static_cast<long long>(pixels) * Dpi() * 2 + 96;
+        return static_cast<int>(scaled / 192);
+    }
+    // The width of a line: one pixel at 96 dpi, one more for every further 96 dpi.
+    int Line() const { return Dpi() / 96; }
+
+    bool operator==(const PixelScale&) const = default;
+
+  private:
+    // Below 96 dpi (or none given) the kit's lengths stand as they are.
+    int Dpi() const { return dpi > 96 ? dpi : 96; }
+};

@@ -21,6 +21,7 @@ struct ShownPicture {
     // view drew it with (its own and its font's), so a test can lay out the same picture and
     // compare pixel by pixel.
     PixelRect client;
+    PixelScale scale;  // the scale of the window the view drew it in
     std::uint32_t background = 0;
     std::uint32_t barColour = 0;
     int labelHeight = 0;

@@ -69,7 +69,7 @@ void ExpectPictureIsLayout(const Control& histogram, const ShownPicture& picture
     ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width) * picture.height);
     ASSERT_NE(picture.barColour, picture.background);
     const HistogramLayout layout =
-        LayOutHistogram(histogram.bars, picture.client, picture.labelHeight);
+        LayOutHistogram(histogram.bars, picture.client, picture.labelHeight, picture.scale);
     ASSERT_LE(layout.plot.right, picture.width);
     ASSERT_LE(layout.plot.bottom, picture.height);
 
@@ -122,12 +122,12 @@ void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& pictur
     ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width) * picture.height);
     ASSERT_TRUE(picture.textWidth) << "the view gives no measure of its labels";
     const ChartLayout layout = LayOutChart(chart.chartPoints, chart.chartMark, picture.client,
-                                           picture.labelHeight, picture.textWidth);
+                                           picture.labelHeight, picture.textWidth, picture.scale);
     if (layout.IsEmpty()) {
         // Nothing but the window's colour inside the margin (a focus frame may stand in it).
-        const PixelRect inner{picture.client.left + kChartMargin, picture.client.top + kChartMargin,
-                              picture.client.right - kChartMargin,
-                              picture.client.bottom - kChartMargin};
+        const int margin = ChartMargin(picture.scale);
+        const PixelRect inner{picture.client.left + margin, picture.client.top + margin,
+                              picture.client.right - margin, picture.client.bottom - margin};
         EXPECT_EQ(ExpectFilled(picture, inner, picture.background, "an empty chart"), 0);
         return;
     }
@@ -158,7 +158,7 @@ void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& pictur
         }
     }
 
-    // Above the band's highest pixel (less a pixel for the line's and the fill's edges), the
+    // Above the band's highest pixel (less a line for the line's and the fill's edges), the
     // plot is the window, but for the cursor's column and the marker.
     int bandTop = layout.plot.bottom;
     for (const PixelPoint& p : layout.band) {
@@ -167,7 +167,7 @@ void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& pictur
     const PixelRect cursor = chart.chartCursor >= 0
                                  ? layout.CursorLine(static_cast<std::size_t>(chart.chartCursor))
                                  : PixelRect{};
-    for (int y = layout.plot.top; y < bandTop - 1; ++y) {
+    for (int y = layout.plot.top; y < bandTop - layout.lineWidth; ++y) {
         for (int x = layout.plot.left; x < layout.plot.right; ++x) {
             if (layout.marker.Contains(x, y)) {
                 continue;
@@ -181,8 +181,9 @@ void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& pictur
         }
     }
 
-    // Inside the band, two pixels clear of its edges and of the line's rows at that column,
-    // the band's colour (the cursor's column and the marker aside).
+    // Inside the band, a line and a pixel clear of its edges and of the line's rows at that
+    // column, the band's colour (the cursor's column and the marker aside).
+    const int clear = layout.lineWidth + 1;
     const std::size_t count = layout.line.size();
     for (std::size_t i = 0; i < count; ++i) {
         const int x = layout.line[i].x;
@@ -194,9 +195,9 @@ void ExpectChartPictureIsLayout(const Control& chart, const ShownPicture& pictur
             lineTop = std::min(lineTop, layout.line[j].y);
             lineBottom = std::max(lineBottom, layout.line[j].y);
         }
-        for (int y = high + 2; y <= low - 2; ++y) {
-            if ((y >= lineTop - 1 && y <= lineBottom + 1) || cursor.Contains(x, y) ||
-                layout.marker.Contains(x, y)) {
+        for (int y = high + clear; y <= low - clear; ++y) {
+            if ((y >= lineTop - clear + 1 && y <= lineBottom + clear - 1) ||
+                cursor.Contains(x, y) || layout.marker.Contains(x, y)) {
                 continue;
             }
             if (picture.At(x, y) != picture.bandColour && ++wrong <= 8) {

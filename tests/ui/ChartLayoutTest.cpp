@@ -51,65 +51,68 @@ std::vector<double> Range(double first, double last, double step) {
 }
 
 TEST(ChartLayoutTest, PlacesEveryPartOfASmallChart) {
-    // Client 200 x 120: inside the margin 2..198 x 2..118. From the bottom: labels 108..118,
-    // gap, marks 103..106, the horizontal axis at 102; the plot from 7 (half a text down) to
-    // 102. The means and bands reach 7, so the vertical step is 2 (step 1 would need seven
-    // intervals) and the range 0 to 8. Labels one character wide: the column is 2..8, the
-    // vertical axis at 8 + 2 + 3 = 13, the plot from 14 to 198 - 3 = 195.
+    // Client 200 x 120: inside the margin 3..197 x 3..117. From the bottom: labels 107..117,
+    // gap, marks 102..105, the horizontal axis at 101; the plot from 8 (half a text down) to
+    // 101. The means and bands reach 7, so the vertical step is 2 (step 1 would need seven
+    // intervals) and the range 0 to 8. Labels one character wide: the column is 3..9, the
+    // vertical axis at 9 + 2 + 3 = 14, the plot from 15 to 197 - 3 = 194.
     const std::vector<ChartPoint> points = {{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}};
     const ChartLayout layout = LayOut(points, {0, 0, 200, 120}, ChartMark{10, 4});
 
-    EXPECT_EQ(layout.plot, (PixelRect{14, 7, 195, 102}));
-    EXPECT_EQ(layout.horizontalAxis, (PixelRect{13, 102, 195, 103}));
-    EXPECT_EQ(layout.verticalAxis, (PixelRect{13, 7, 14, 103}));
+    EXPECT_EQ(layout.plot, (PixelRect{15, 8, 194, 101}));
+    EXPECT_EQ(layout.horizontalAxis, (PixelRect{14, 101, 194, 102}));
+    EXPECT_EQ(layout.verticalAxis, (PixelRect{14, 8, 15, 102}));
+    EXPECT_EQ(layout.lineWidth, 1);
 
-    // Value 0 on row 101, 8 on row 7: 94 rows for 8, so 2 lands 23.5 rows up, rounded up to
-    // 24 (row 77); labels centred on their rows, the top one touching the margin.
+    // Value 0 on row 100, 8 on row 8: 92 rows for 8, so 2 lands 23 rows up (row 77), 6 69
+    // rows up (row 31); labels centred on their rows, the top one touching the margin.
     ASSERT_EQ(Texts(layout.verticalTicks), (std::vector<std::string>{"0", "2", "4", "6", "8"}));
-    const int rows[] = {101, 77, 54, 30, 7};
+    const int rows[] = {100, 77, 54, 31, 8};
     for (std::size_t i = 0; i < layout.verticalTicks.size(); ++i) {
         SCOPED_TRACE(i);
         const ChartTick& tick = layout.verticalTicks[i];
-        EXPECT_EQ(tick.mark, (PixelRect{10, rows[i], 13, rows[i] + 1}));
-        EXPECT_EQ(tick.label, (PixelRect{2, rows[i] - 5, 8, rows[i] + 5}));
+        EXPECT_EQ(tick.mark, (PixelRect{11, rows[i], 14, rows[i] + 1}));
+        EXPECT_EQ(tick.label, (PixelRect{3, rows[i] - 5, 9, rows[i] + 5}));
         EXPECT_EQ(layout.YToPixel(tick.value), rows[i]);
     }
 
-    // x from 0 to 20 on columns 14 to 194; step 5 is the first with at most seven ticks. The
-    // last label, centred, would pass the margin: it is moved in to end on it.
+    // x from 0 to 20 on columns 15 to 193 (178 columns); step 5 is the first with at most
+    // seven ticks, 44.5 columns a step, rounded up. The last label, centred, would pass the
+    // margin: it is moved in to end on it.
     ASSERT_EQ(Texts(layout.horizontalTicks),
               (std::vector<std::string>{"0", "5", "10", "15", "20"}));
-    const int columns[] = {14, 59, 104, 149, 194};
-    const int labelLefts[] = {11, 56, 98, 143, 186};
+    const int columns[] = {15, 60, 104, 149, 193};
+    const int labelLefts[] = {12, 57, 98, 143, 185};
     for (std::size_t i = 0; i < layout.horizontalTicks.size(); ++i) {
         SCOPED_TRACE(i);
         const ChartTick& tick = layout.horizontalTicks[i];
-        EXPECT_EQ(tick.mark, (PixelRect{columns[i], 103, columns[i] + 1, 106}));
+        EXPECT_EQ(tick.mark, (PixelRect{columns[i], 102, columns[i] + 1, 105}));
         const int width = FixedWidth(tick.text);
-        EXPECT_EQ(tick.label, (PixelRect{labelLefts[i], 108, labelLefts[i] + width, 118}));
+        EXPECT_EQ(tick.label, (PixelRect{labelLefts[i], 107, labelLefts[i] + width, 117}));
     }
 
-    EXPECT_EQ(layout.line, (std::vector<PixelPoint>{{14, 77}, {104, 54}, {194, 30}}));
-    // Highs 3, 5, 7 left to right (35.25, 58.75, 82.25 rows up), then lows 5, 3, 1 back.
+    EXPECT_EQ(layout.line, (std::vector<PixelPoint>{{15, 77}, {104, 54}, {193, 31}}));
+    // Highs 3, 5, 7 left to right (34.5, 57.5, 80.5 rows up, halves up), then lows 5, 3, 1
+    // back (11.5 rows up for 1).
     EXPECT_EQ(layout.band, (std::vector<PixelPoint>{
-                               {14, 66}, {104, 42}, {194, 19}, {194, 42}, {104, 66}, {14, 89}}));
+                               {15, 65}, {104, 42}, {193, 19}, {193, 42}, {104, 65}, {15, 88}}));
     EXPECT_EQ(layout.marker, (PixelRect{101, 51, 108, 58}));
 }
 
 TEST(ChartLayoutTest, HitTestTakesTheNearestColumnInsideThePlot) {
     const ChartLayout layout =
-        LayOut({{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}}, {0, 0, 200, 120});
-    // Points on columns 14, 104 and 194; the plot spans 14 to 194.
+        LayOut({{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}}, {0, 0, 201, 120});
+    // Points on columns 15, 105 and 194; the plot spans 15 to 194.
     struct Row {
         int column;
         std::optional<std::size_t> point;
     };
-    const Row rows[] = {{13, std::nullopt},
-                        {14, 0},
-                        {58, 0},
-                        {59, 0},  // 59: as near
-                        {60, 1},
-                        {104, 1},
+    const Row rows[] = {{14, std::nullopt},
+                        {15, 0},
+                        {59, 0},
+                        {60, 0},  // 60: as near
+                        {61, 1},
+                        {105, 1},
                         {150, 2},
                         {194, 2},
                         {195, std::nullopt}};
@@ -120,7 +123,7 @@ TEST(ChartLayoutTest, HitTestTakesTheNearestColumnInsideThePlot) {
     EXPECT_EQ(ChartLayout{}.HitTest(0), std::nullopt);
 
     // The cursor stands on a point's own column, through the whole plot.
-    EXPECT_EQ(layout.CursorLine(1), (PixelRect{104, layout.plot.top, 105, layout.plot.bottom}));
+    EXPECT_EQ(layout.CursorLine(1), (PixelRect{105, layout.plot.top, 106, layout.plot.bottom}));
     EXPECT_FALSE(layout.plot.IsEmpty());
     EXPECT_TRUE(layout.CursorLine(3).IsEmpty());
 }
@@ -191,23 +194,23 @@ TEST(ChartLayoutTest, ALonePointSitsInTheMiddle) {
 }
 
 TEST(ChartLayoutTest, CrowdedLabelsTakeALargerStep) {
-    // 100 pixels wide: the plot spans columns 14 to 94, 16 columns a step of 20; "100" moved
+    // 100 pixels wide: the plot spans columns 15 to 93, 15.6 columns a step of 20; "100" moved
     // in to end on the margin would touch "80". Step 50 keeps them apart.
     const ChartLayout narrow = LayOut(Curve({0, 100}, {2, 7}), {0, 0, 100, 120});
     EXPECT_EQ(Texts(narrow.horizontalTicks), (std::vector<std::string>{"0", "50", "100"}));
-    EXPECT_EQ(narrow.horizontalTicks.back().label, (PixelRect{80, 108, 98, 118}));
+    EXPECT_EQ(narrow.horizontalTicks.back().label, (PixelRect{79, 107, 97, 117}));
 
-    // 50 pixels high: 24 rows from 0 to the top leave no room for labels 10 high and 4 apart
-    // at steps of 2 or 5 (12 rows a step); step 10 has two ticks, 0 and 10.
+    // 50 pixels high: 22 rows from 0 to the top leave no room for labels 10 high and 4 apart
+    // at steps of 2 or 5 (11 rows a step at most); step 10 has two ticks, 0 and 10.
     const ChartLayout low = LayOut(Curve({0, 100}, {2, 7}), {0, 0, 200, 50});
     EXPECT_EQ(Texts(low.verticalTicks), (std::vector<std::string>{"0", "10"}));
 }
 
 TEST(ChartLayoutTest, LabelsExactlyTheSpacingApartKeepTheStep) {
     // x and y from 0 to 6: labels of one character on both axes, step 1 on both while the
-    // labels stay kChartLabelSpacing apart. 80 pixels wide, the plot spans columns 14 to 74,
-    // a tick every 10: labels 6 wide, 4 apart; 74 wide, a tick every 9, 3 apart. 110 high,
-    // the plot spans rows 7 to 91, a tick every 14 rows: labels 10 high, 4 apart; 104 high,
+    // labels stay kChartLabelSpacing apart. 82 pixels wide, the plot spans columns 15 to 75,
+    // a tick every 10: labels 6 wide, 4 apart; 76 wide, a tick every 9, 3 apart. 112 high,
+    // the plot spans rows 8 to 92, a tick every 14 rows: labels 10 high, 4 apart; 106 high,
     // a tick every 13, 3 apart.
     const std::vector<ChartPoint> points = Curve(Range(0, 6, 1), std::vector<double>(7, 6));
     const std::vector<std::string> everyOne = {"0", "1", "2", "3", "4", "5", "6"};
@@ -219,9 +222,9 @@ TEST(ChartLayoutTest, LabelsExactlyTheSpacingApartKeepTheStep) {
         std::vector<std::string> vertical;
     };
     const Row rows[] = {
-        {"both exactly the spacing apart", {0, 0, 80, 110}, everyOne, everyOne},
-        {"columns a pixel closer", {0, 0, 74, 110}, everyTwo, everyOne},
-        {"rows a pixel closer", {0, 0, 80, 104}, everyOne, everyTwo},
+        {"both exactly the spacing apart", {0, 0, 82, 112}, everyOne, everyOne},
+        {"columns a pixel closer", {0, 0, 76, 112}, everyTwo, everyOne},
+        {"rows a pixel closer", {0, 0, 82, 106}, everyOne, everyTwo},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -230,7 +233,7 @@ TEST(ChartLayoutTest, LabelsExactlyTheSpacingApartKeepTheStep) {
         EXPECT_EQ(Texts(layout.verticalTicks), row.vertical);
     }
     // The first row's labels are indeed as close as they may be.
-    const ChartLayout closest = LayOut(points, {0, 0, 80, 110});
+    const ChartLayout closest = LayOut(points, {0, 0, 82, 112});
     ASSERT_EQ(closest.horizontalTicks.size(), 7u);
     ASSERT_EQ(closest.verticalTicks.size(), 7u);
     EXPECT_EQ(closest.horizontalTicks[1].label.left - closest.horizontalTicks[0].label.right,
@@ -323,17 +326,99 @@ TEST(ChartLayoutTest, IsEmptyWhenThereIsNothingToDrawOrNoRoom) {
     EXPECT_TRUE(LayOut(points, {0, 0, 0, 0}).IsEmpty());
     EXPECT_TRUE(LayOut(points, {10, 10, 5, 5}).IsEmpty());
 
-    // Labels one character wide: the plot's width is the client's less 19 (margins 2 and 2,
+    // Labels one character wide: the plot's width is the client's less 21 (margins 3 and 3,
     // labels 6, gap 2, marks 3, axis 1, the marker's room 3); it needs 10.
-    const ChartLayout narrowest = LayOut(points, {0, 0, 29, 120});
+    const ChartLayout narrowest = LayOut(points, {0, 0, 31, 120});
     EXPECT_EQ(narrowest.plot.Width(), kChartSmallestPlot);
-    EXPECT_TRUE(LayOut(points, {0, 0, 28, 120}).IsEmpty());
+    EXPECT_TRUE(LayOut(points, {0, 0, 30, 120}).IsEmpty());
 
     // An empty layout holds nothing a view could draw.
-    const ChartLayout none = LayOut(points, {0, 0, 28, 120});
+    const ChartLayout none = LayOut(points, {0, 0, 30, 120});
     EXPECT_TRUE(none.line.empty() && none.band.empty() && none.horizontalTicks.empty() &&
                 none.verticalTicks.empty() && none.marker.IsEmpty() &&
                 none.horizontalAxis.IsEmpty() && none.verticalAxis.IsEmpty());
+}
+
+TEST(PixelScaleTest, LengthsGrowWithTheDpiAndLinesByWholePixels) {
+    struct Row {
+        int dpi;
+        int two;    // 2 pixels at 96 dpi
+        int three;  // 3 pixels at 96 dpi
+        int line;
+    };
+    const Row rows[] = {
+        {96, 2, 3, 1},  {120, 3, 4, 1},  // 2.5 and 3.75: the nearest, halves up
+        {144, 3, 5, 1}, {168, 4, 5, 1}, {192, 4, 6, 2},
+        {288, 6, 9, 3}, {72, 2, 3, 1},  // below 96 dpi the lengths stand
+        {0, 2, 3, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const PixelScale scale{row.dpi};
+        EXPECT_EQ(scale.Length(2), row.two);
+        EXPECT_EQ(scale.Length(3), row.three);
+        EXPECT_EQ(scale.Line(), row.line);
+    }
+}
+
+TEST(ChartLayoutTest, ItsLengthsAndLinesFollowTheScale) {
+    // The small chart at each scale: margin, tick marks, marker and lines as the scale takes
+    // them, the marks centred on their ticks' pixels, the focus frame a line clear of the
+    // labels. The same text at every scale: only the chart's own lengths change.
+    const std::vector<ChartPoint> points = {{0, 2, 1, 3}, {10, 4, 3, 5}, {20, 6, 5, 7}};
+    const PixelRect client{0, 0, 400, 240};
+    struct Row {
+        int dpi;
+        int margin;
+        int tick;
+        int radius;
+        int line;
+    };
+    const Row rows[] = {{96, 3, 3, 3, 1}, {144, 5, 5, 5, 1}, {192, 6, 6, 6, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dpi);
+        const PixelScale scale{row.dpi};
+        const ChartLayout layout =
+            LayOutChart(points, ChartMark{10, 4}, client, kTextHeight, FixedWidth, scale);
+        ASSERT_FALSE(layout.IsEmpty());
+        EXPECT_EQ(ChartMargin(scale), row.margin);
+        EXPECT_EQ(layout.lineWidth, row.line);
+        EXPECT_EQ(layout.horizontalAxis.Height(), row.line);
+        EXPECT_EQ(layout.verticalAxis.Width(), row.line);
+        EXPECT_EQ(layout.horizontalAxis.bottom, layout.verticalAxis.bottom);
+        EXPECT_EQ(layout.verticalAxis.right, layout.plot.left);
+        EXPECT_EQ(layout.horizontalAxis.top, layout.plot.bottom);
+        for (const ChartTick& tick : layout.horizontalTicks) {
+            EXPECT_EQ(tick.mark.Width(), row.line) << tick.text;
+            EXPECT_EQ(tick.mark.Height(), row.tick) << tick.text;
+            EXPECT_EQ(tick.mark.top, layout.horizontalAxis.bottom) << tick.text;
+            EXPECT_TRUE(tick.mark.Contains(layout.XToPixel(tick.value), tick.mark.top));
+            EXPECT_GE(tick.label.top - tick.mark.bottom, row.line) << tick.text;
+        }
+        for (const ChartTick& tick : layout.verticalTicks) {
+            EXPECT_EQ(tick.mark.Width(), row.tick) << tick.text;
+            EXPECT_EQ(tick.mark.Height(), row.line) << tick.text;
+            EXPECT_EQ(tick.mark.right, layout.verticalAxis.left) << tick.text;
+            EXPECT_TRUE(tick.mark.Contains(tick.mark.left, layout.YToPixel(tick.value)));
+            // The widest label (every one here) starts on the margin.
+            EXPECT_EQ(tick.label.left, client.left + row.margin) << tick.text;
+        }
+        EXPECT_EQ(layout.marker.Width(), 2 * row.radius + 1);
+        EXPECT_EQ(layout.CursorLine(1).Width(), row.line);
+        EXPECT_TRUE(layout.CursorLine(1).Contains(layout.line[1].x, layout.plot.top));
+
+        // The focus frame: a line wide, a line in, and a line or more clear of every label.
+        const PixelRect frame = ChartFocusFrame(client, scale);
+        EXPECT_EQ(frame, (PixelRect{row.line, row.line, 400 - row.line, 240 - row.line}));
+        for (const auto* ticks : {&layout.horizontalTicks, &layout.verticalTicks}) {
+            for (const ChartTick& tick : *ticks) {
+                EXPECT_GE(tick.label.left - (frame.left + row.line), row.line) << tick.text;
+                EXPECT_GE((frame.bottom - row.line) - tick.label.bottom, row.line) << tick.text;
+                EXPECT_GE(tick.label.top - (frame.top + row.line), row.line) << tick.text;
+                EXPECT_GE((frame.right - row.line) - tick.label.right, row.line) << tick.text;
+            }
+        }
+    }
 }
 
 TEST(ChartLayoutTest, ScalesAndTickTexts) {

@@ -193,6 +193,21 @@ TEST(DrawingTest, AChartCarriesTheLayoutsPlacesAsTheyAre) {
     EXPECT_EQ(TextsOf(drawing), expected);
 }
 
+TEST(DrawingTest, AChartsCurveIsAsWideAsItsLayoutsLines) {
+    for (const int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const ChartLayout layout =
+            LayOutChart(kPoints, std::nullopt, {0, 0, 400, 240}, kTextHeight, FixedWidth, {dpi});
+        const Drawing drawing = DrawChart(layout, {0, 0, 400, 240}, -1);
+        const auto line = std::find_if(drawing.begin(), drawing.end(), [](const DrawItem& item) {
+            return std::holds_alternative<PixelLine>(item);
+        });
+        ASSERT_NE(line, drawing.end());
+        EXPECT_EQ(std::get<PixelLine>(*line).width, PixelScale{dpi}.Line());
+        EXPECT_EQ(std::get<PixelLine>(*line).points, layout.line);
+    }
+}
+
 TEST(DrawingTest, AnEmptyChartIsTheWindowAlone) {
     const ChartLayout none = LayOutChart({}, std::nullopt, kClient, kTextHeight, FixedWidth);
     EXPECT_EQ(DrawChart(none, kClient, 0), (Drawing{FilledRect{kClient, ColourRole::Window}}));

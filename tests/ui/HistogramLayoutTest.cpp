@@ -73,6 +73,23 @@ TEST(HistogramLayoutTest, BarsShareTheWidthAndScaleToTheLargestCount) {
     }
 }
 
+TEST(HistogramLayoutTest, TakesItsMarginAxisAndGapsAtTheScale) {
+    // 88 x 60 pixels at 192 dpi, labels 20 high: a margin of 4, an axis two rows high, and
+    // bars of 20 columns that give their last two to the gap. Heights over 30 rows: 7.5 -> 8,
+    // 15, 30.
+    const HistogramLayout layout = LayOutHistogram({0, 1, 2, 4}, {0, 0, 88, 60}, 20, {192});
+    EXPECT_EQ(layout.labels, (PixelRect{4, 36, 84, 56}));
+    EXPECT_EQ(layout.axis, (PixelRect{4, 34, 84, 36}));
+    EXPECT_EQ(layout.plot, (PixelRect{4, 4, 84, 34}));
+    EXPECT_EQ(layout.bars,
+              (std::vector<PixelRect>{
+                  kNoBar(4, 22, 34), {24, 26, 42, 34}, {44, 19, 62, 34}, {64, 4, 82, 34}}));
+
+    // Four columns a bin at 192 dpi leave no gap, as two do at 96.
+    EXPECT_EQ(LayOutHistogram({1, 1}, {0, 0, 16, 60}, 20, {192}).bars,
+              (std::vector<PixelRect>{{4, 4, 8, 34}, {8, 4, 12, 34}}));
+}
+
 TEST(HistogramLayoutTest, AClientTooSmallForTheAxisHoldsNoBars) {
     const HistogramLayout layout = LayOutHistogram({1, 2}, {0, 0, 30, 14}, 10);
     EXPECT_TRUE(layout.axis.IsEmpty());

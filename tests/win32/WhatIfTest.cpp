@@ -123,7 +123,7 @@ class WhatIfWin32 : public MainFormWin32 {
         }
         const ShownPicture& p = *shown.picture;
         return LayOutChart(Chart().chartPoints, Chart().chartMark, p.client, p.labelHeight,
-                           p.textWidth);
+                           p.textWidth, p.scale);
     }
 
     CWhatIfDlg* whatIf = nullptr;

@@ -1,8 +1,14 @@
 // Every window of the program in the Windows view under Wine, each opened as a user opens it
-// and drawn with the same fight (the clock is fixed, so the seed is too). With
-// MORVANE_PICTURES set to a folder, each window's client area is also saved there as a
-// 24-bit BMP named after its template, so two builds can be compared picture by picture
-// (scripts/window-pictures.sh).
+// and drawn with the same fight (the clock is fixed, so the seed is too), and each checked
+// whole at the screen's DPI: laid out in dialog units that grow with the DPI, every control
+// where its template puts it and inside the window, every label's text inside its control,
+// and every control showing the kit's state (a chart's and a histogram's pictures drawn at
+// the window's scale, pixel by pixel). With MORVANE_PICTURES set to a folder, each window's
+// client area is also saved there as a 24-bit BMP named after its template, so two builds can
+// be compared picture by picture (scripts/window-pictures.sh).
+//
+// The suite runs at 96 dpi, and this test again at 144 and 192 in Wine prefixes of their own
+// (tests/win32/CMakeLists.txt); MORVANE_TEST_DPI names the DPI a run is meant to have.
 
 #include "views/win32/WindowsApi.h"
 // The API first: see WindowsApi.h.
@@ -22,6 +28,9 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
+#include "ui/ChartLayout.h"
+#include "views/win32/ControlAdapter.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {
@@ -65,18 +74,164 @@ std::string ClientPicture(HWND window) {
     return file;
 }
 
-// Draws the window and, when pictures are asked for, saves it as NAME.bmp.
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// The dialog units the templates are laid out in: MS Sans Serif 8's at 96 dpi, 6 x 13 pixels
+// for 4 x 8 units.
+constexpr double kUnitsX96 = 6.0;
+constexpr double kUnitsY96 = 13.0;
+
+// The control's text as it draws it, measured in its font: as one line, or wrapped at the
+// control's width.
+SIZE TextExtent(HWND control, const std::wstring& text, UINT format, int width) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT r{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// A label's and a button's text fit inside the control: a static's as it wraps it, a push
+// button's on its one line within its edges.
+void ExpectTextsWhole(const CDialog& dialog) {
+    const Win32DialogView* view = ViewOf(dialog);
+    for (std::size_t i = 0; i < dialog.Controls().size(); ++i) {
+        const Control& c = dialog.Controls()[i];
+        if (c.kind != ControlKind::Static && c.kind != ControlKind::PushButton) {
+            continue;
+        }
+        HWND native = view->ControlWindow(static_cast<int>(i));
+        const std::wstring text = Widen(WindowTextOf(native));
+        if (native == nullptr || text.empty()) {
+            continue;
+        }
+        SCOPED_TRACE("\"" + Narrow(text) + "\"");
+        RECT client{};
+        GetClientRect(native, &client);
+        const LONG style = GetWindowLongW(native, GWL_STYLE);
+        if (c.kind == ControlKind::Static) {
+            const UINT prefix = (style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
+            const SIZE extent =
+                TextExtent(native, text, DT_WORDBREAK | DT_EXPANDTABS | prefix, client.right);
+            EXPECT_LE(extent.cx, client.right);
+            EXPECT_LE(extent.cy, client.bottom);
+        } else {
+            // The button's face leaves its edges (two pixels a side) to the frame.
+            const SIZE extent = TextExtent(native, text, DT_SINGLELINE, client.right);
+            EXPECT_LE(extent.cx, client.right - 4);
+            EXPECT_LE(extent.cy, client.bottom - 4);
+        }
+    }
+}
+
+// The window of a dialog of ours at the screen's DPI, checked whole (see the top of the file).
+void ExpectWholeAtTheScreensDpi(HWND window) {
+    const Win32DialogView* view = Win32DialogView::FromWindow(window);
+    ASSERT_NE(view, nullptr);
+    const CDialog& dialog = view->Dialog();
+    const int dpi = ScreenDpi();
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+
+    // The dialog units grow with the DPI, in proportion (each within the pixel a font's
+    // rounding takes), so the window does too.
+    RECT units{0, 0, 4, 8};
+    MapDialogRect(window, &units);
+    EXPECT_NEAR(units.right, kUnitsX96 * dpi / 96, 1.0);
+    EXPECT_NEAR(units.bottom, kUnitsY96 * dpi / 96, 1.0);
+    const DialogTemplate& t = dialog.Template();
+    const RECT size = PixelsOf(window, {0, 0, t.w, t.h});
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, size.right);
+    EXPECT_EQ(client.bottom, size.bottom);
+
+    ExpectControlsAtTemplateRectangles(dialog);
+    for (std::size_t i = 0; i < dialog.Controls().size(); ++i) {
+        const RECT r = RectInDialog(view->ControlWindow(static_cast<int>(i)));
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right &&
+                    r.bottom <= client.bottom)
+            << "control " << dialog.Controls()[i].id << " passes the window's edge";
+    }
+    ExpectTextsWhole(dialog);
+    ExpectViewMirrorsKit(dialog);
+}
+
+// Draws the window, checks it whole at the screen's DPI and, when pictures are asked for,
+// saves it as NAME.bmp.
 void Picture(HWND window, const std::string& name) {
     ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(name);
     SetForegroundWindow(window);
     PumpMessages();
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
+    ExpectWholeAtTheScreensDpi(window);
     const std::string picture = ClientPicture(window);
     EXPECT_FALSE(picture.empty()) << name;
     if (const char* folder = std::getenv("MORVANE_PICTURES"); folder != nullptr && *folder) {
         std::ofstream(std::filesystem::path(folder) / (name + ".bmp"), std::ios::binary) << picture;
+    }
+}
+
+// The chart's strokes in its picture, at the chart's scale: every tick mark a line wide and
+// the tick length long, with the window's colour just past its end, and the curve a line
+// wide (a line of two pixels covers the pixel up and left of each point too).
+void ExpectChartStrokesAtItsScale(const CDialog& dialog, int chartId) {
+    const Win32DialogView* view = ViewOf(dialog);
+    const int index = dialog.IndexOf(chartId);
+    ASSERT_GE(index, 0);
+    const Control& chart = dialog.ControlAt(index);
+    const ShownState shown = view->AdapterAt(index).Shown(chart, view->ControlWindow(index));
+    ASSERT_TRUE(shown.picture);
+    const ShownPicture& p = *shown.picture;
+    EXPECT_EQ(p.scale.dpi, ScreenDpi());
+    const ChartLayout layout = LayOutChart(chart.chartPoints, chart.chartMark, p.client,
+                                           p.labelHeight, p.textWidth, p.scale);
+    ASSERT_FALSE(layout.IsEmpty());
+    const int tick = p.scale.Length(kChartTickLength);
+    const int line = p.scale.Line();
+    for (const ChartTick& t : layout.horizontalTicks) {
+        SCOPED_TRACE("tick " + t.text);
+        EXPECT_EQ(t.mark.Height(), tick);
+        EXPECT_EQ(t.mark.Width(), line);
+        int ink = 0;
+        for (int y = t.mark.top; y < t.mark.bottom; ++y) {
+            for (int x = t.mark.left; x < t.mark.right; ++x) {
+                ink += p.At(x, y) == p.textColour ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(ink, tick * line);
+        for (int x = t.mark.left; x < t.mark.right; ++x) {
+            EXPECT_EQ(p.At(x, t.mark.bottom), p.background) << "the mark runs on at x " << x;
+        }
+    }
+    const int first = -(line / 2);
+    for (const PixelPoint& point : layout.line) {
+        for (int dy = first; dy < first + line; ++dy) {
+            for (int dx = first; dx < first + line; ++dx) {
+                const int x = point.x + dx;
+                const int y = point.y + dy;
+                // The axes and the marker are drawn over the curve.
+                if (!layout.marker.Contains(x, y) && !layout.verticalAxis.Contains(x, y) &&
+                    !layout.horizontalAxis.Contains(x, y)) {
+                    EXPECT_EQ(p.At(x, y), p.lineColour)
+                        << "the curve at (" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
+    if (ScreenDpi() == 192) {
+        EXPECT_EQ(tick, 6);
+        EXPECT_EQ(line, 2);
     }
 }
 
@@ -87,6 +242,10 @@ class WindowPicturesWin32 : public MainFormWin32 {
         ASSERT_NE(platform, nullptr);
         platform->fixedTime = kFixedTime;
         MainFormWin32::SetUp();
+        if (const char* expected = std::getenv("MORVANE_TEST_DPI"); expected != nullptr) {
+            ASSERT_EQ(ScreenDpi(), std::atoi(expected))
+                << "the screen is not at the DPI the run is for";
+        }
     }
     void TearDown() override {
         platform->fixedTime.reset();
@@ -168,6 +327,7 @@ TEST_F(WindowPicturesWin32, EveryWindowOpensAndDraws) {
     PumpMessages();
     ASSERT_TRUE(PumpUntil([&] { return !whatIf.IsWorking(); }, 120s));
     Picture(whatIfWindow, "whatif-curve");
+    ExpectChartStrokesAtItsScale(whatIf, IDC_SWEEP_CHART);
 }
 
 }  // namespace

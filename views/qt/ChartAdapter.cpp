@@ -55,6 +55,7 @@ class Chart : public ControlAdapter {
         const auto& chart = static_cast<const ChartWidget&>(widget);
         ShownPicture picture = GrabPicture(chart);
         picture.client = chart.Client();
+        picture.scale = chart.Scale();
         picture.background = Rgb(RoleColour(chart, ColourRole::Window));
         picture.labelHeight = chart.TextHeight();
         picture.lineColour = Rgb(RoleColour(chart, ColourRole::Highlight));

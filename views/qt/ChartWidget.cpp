@@ -21,6 +21,10 @@ PixelRect ChartWidget::Client() const {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+PixelScale ChartWidget::Scale() const {
+    return ScaleOf(*this);
+}
+
 QFont ChartWidget::LabelFont() const {
     QFont labels = font();
     labels.setStyleStrategy(QFont::NoAntialias);
@@ -39,7 +43,7 @@ TextWidth ChartWidget::Measure() const {
 }
 
 ChartLayout ChartWidget::Layout() const {
-    return LayOutChart(points, mark, Client(), TextHeight(), Measure());
+    return LayOutChart(points, mark, Client(), TextHeight(), Measure(), Scale());
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {
@@ -54,8 +58,8 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     // Some styles also shade the inside of their frame; the shade stays in the margin too,
     // so the chart's own pixels are the layout's whatever the style.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        const QRect inner = contentsRect().marginsRemoved(
-            QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+        const int margin = ChartMargin(Scale());
+        const QRect inner = contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
         painter.setClipRegion(QRegion(contentsRect()).subtracted(QRegion(inner)));
         QStyleOptionFocusRect frame;
         frame.initFrom(this);

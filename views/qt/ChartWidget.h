@@ -29,6 +29,7 @@ class ChartWidget : public QFrame {
     std::function<void(int x)> pointed;
 
     PixelRect Client() const;
+    PixelScale Scale() const;
     // The labels' font: the widget's, which is the dialog's, drawn without blending its
     // letters' edges into the background.
     QFont LabelFont() const;

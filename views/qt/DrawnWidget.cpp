@@ -48,12 +48,19 @@ struct ItemPainter {
 
     void operator()(const PixelLine& item) const {
         // A one-pixel line through every point's pixel; the points themselves are set too, so
-        // that no end of a segment is left to the line's rasterising.
+        // that no end of a segment is left to the line's rasterising. A wider line is the same
+        // line moved by every offset of its square.
         const QPolygon line = QtPolygon(item.points);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(RoleColour(widget, item.colour), 1));
-        painter.drawPolyline(line);
-        painter.drawPoints(line);
+        const int first = -(item.width / 2);
+        for (int dy = first; dy < first + item.width; ++dy) {
+            for (int dx = first; dx < first + item.width; ++dx) {
+                const QPolygon moved = line.translated(dx, dy);
+                painter.drawPolyline(moved);
+                painter.drawPoints(moved);
+            }
+        }
     }
 
     void operator()(const PlacedText& item) const {
@@ -79,6 +86,10 @@ void PlaceDrawnWidget(QFrame& widget, const Control& c, const QtDialogView& view
     }
     const ControlTemplate& t = *c.tmpl;
     widget.setGeometry(view.Units().Rect(t.x, t.y, t.w, t.h));
+}
+
+PixelScale ScaleOf(const QWidget& widget) {
+    return {widget.logicalDpiY()};
 }
 
 QColor RoleColour(const QWidget& widget, ColourRole role) {

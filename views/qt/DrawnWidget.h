@@ -24,6 +24,12 @@ std::uint32_t Rgb(const QColor& colour);
 // template places the control.
 void PlaceDrawnWidget(QFrame& widget, const Control& c, const QtDialogView& view);
 
+// The scale the kit lays the widget's picture out at: the widget's logical dpi. Qt sizes the
+// widget's font in logical pixels at that dpi and maps logical pixels to the screen's by the
+// device pixel ratio itself, so the picture grows with the text and is not scaled twice: 96
+// dpi (a scale of 1) on a screen Qt scales by its ratio.
+PixelScale ScaleOf(const QWidget& widget);
+
 // The colour the view gives a role of the kit's drawings: from `widget`'s palette in its
 // current group, so a disabled control is drawn grey and a high-contrast scheme shows.
 QColor RoleColour(const QWidget& widget, ColourRole role);

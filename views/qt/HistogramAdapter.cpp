@@ -39,6 +39,7 @@ class Histogram : public ControlAdapter {
         const auto& histogram = static_cast<const HistogramWidget&>(widget);
         ShownPicture picture = GrabPicture(histogram);
         picture.client = histogram.Client();
+        picture.scale = histogram.Scale();
         picture.background = Rgb(RoleColour(histogram, ColourRole::Window));
         picture.barColour = Rgb(RoleColour(histogram, ColourRole::Highlight));
         picture.labelHeight = histogram.LabelHeight();

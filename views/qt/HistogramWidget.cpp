@@ -18,11 +18,15 @@ PixelRect HistogramWidget::Client() const {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+PixelScale HistogramWidget::Scale() const {
+    return ScaleOf(*this);
+}
+
 void HistogramWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const PixelRect client = Client();
-    const HistogramLayout layout = LayOutHistogram(bars, client, LabelHeight());
+    const HistogramLayout layout = LayOutHistogram(bars, client, LabelHeight(), Scale());
     PaintDrawing(painter, DrawHistogram(layout, client, lowLabel, highLabel), *this);
 }
 

@@ -22,6 +22,7 @@ class HistogramWidget : public QFrame {
 
     int LabelHeight() const;
     PixelRect Client() const;
+    PixelScale Scale() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

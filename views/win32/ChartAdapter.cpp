@@ -1,8 +1,9 @@
 // A chart: a window of the view's own class that the view draws, so it takes the keyboard as
 // a tab stop and hears the arrow keys, which a native static cannot. It carries out the kit's
 // drawing of its layout (Drawing.h) in the system's colours (RoleColour), the labels in the
-// dialog's font. Its window text is the kit's description of the curve; the pointer and the
-// navigation keys move the kit's cursor (HoverChart, PressKey).
+// dialog's font, at the chart's own dpi (WindowScale), so it is drawn anew at a new screen's. Its
+// window text is the kit's description of the curve; the pointer and the navigation keys move the
+// kit's cursor (HoverChart, PressKey).
 #include "views/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include <utility>
@@ -12,6 +13,7 @@
 #include "views/win32/OwnedHandles.h"
 #include "views/win32/Utf16.h"
 #include "views/win32/Win32DialogView.h"
+#include "views/win32/WindowDpi.h"
 
 namespace win32 {
 
@@ -54,26 +56,38 @@ const wchar_t* ChartClassName() {
     return kChartClass;
 }
 
+ChartLayout LayoutIn(const Control& c, HWND window, const RECT& client) {
+    const HFONT font = DialogFont(window);
+    return LayOutChart(c.chartPoints, c.chartMark, ToPixelRect(client), LineHeight(font),
+                       TextWidthIn(font), WindowScale(window));
+}
+
 ChartLayout LayoutOf(const Control& c, HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    const HFONT font = DialogFont(window);
-    return LayOutChart(c.chartPoints, c.chartMark, ToPixelRect(client), LineHeight(font),
-                       TextWidthIn(font));
+    return LayoutIn(c, window, client);
+}
+
+// The focus frame where the kit puts it, in the margin the layout keeps free: the system's
+// dotted frame, one inside another until it is a line wide.
+void DrawFocusFrame(HDC dc, HWND window, const RECT& client) {
+    const PixelScale scale = WindowScale(window);
+    RECT frame = ToRect(ChartFocusFrame(ToPixelRect(client), scale));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    for (int ring = 0; ring < scale.Line() && frame.right > frame.left && frame.bottom > frame.top;
+         ++ring) {
+        DrawFocusRect(dc, &frame);
+        InflateRect(&frame, -1, -1);
+    }
 }
 
 void Draw(HDC dc, const Control& c, HWND window, const RECT& client) {
     const HFONT font = DialogFont(window);
-    const ChartLayout layout = LayOutChart(c.chartPoints, c.chartMark, ToPixelRect(client),
-                                           LineHeight(font), TextWidthIn(font));
+    const ChartLayout layout = LayoutIn(c, window, client);
     PaintDrawing(dc, DrawChart(layout, ToPixelRect(client), c.chartCursor), font);
     if (GetFocus() == window) {
-        // Inside the margin the layout keeps free.
-        RECT frame = client;
-        InflateRect(&frame, -1, -1);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        DrawFocusRect(dc, &frame);
+        DrawFocusFrame(dc, window, client);
     }
 }
 
@@ -142,6 +156,7 @@ class Chart : public ControlAdapter {
         }
         const HFONT font = DialogFont(window);
         picture.labelHeight = LineHeight(font);
+        picture.scale = WindowScale(window);
         picture.textWidth = TextWidthIn(font);
         picture.background = RoleColour(ColourRole::Window);
         picture.lineColour = RoleColour(ColourRole::Highlight);

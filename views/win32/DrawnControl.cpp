@@ -47,15 +47,25 @@ struct ItemPainter {
 
     void operator()(const PixelLine& item) const {
         const COLORREF colour = ColourRef(RoleColour(item.colour));
-        const std::vector<POINT> points = PointsOf(item.points);
         const GdiObject pen(CreatePen(PS_SOLID, 1, colour));
-        {
-            const SelectedObject selectedPen(dc, pen.get());
-            Polyline(dc, points.data(), static_cast<int>(points.size()));
-        }
-        // A line leaves out its last pixel: every point's own pixel is the line's.
-        for (const POINT& p : points) {
-            SetPixelV(dc, p.x, p.y, colour);
+        // A wider line is the one-pixel line moved by every offset of its square.
+        const int first = -(item.width / 2);
+        for (int dy = first; dy < first + item.width; ++dy) {
+            for (int dx = first; dx < first + item.width; ++dx) {
+                std::vector<POINT> points = PointsOf(item.points);
+                for (POINT& p : points) {
+                    p.x += dx;
+                    p.y += dy;
+                }
+                {
+                    const SelectedObject selectedPen(dc, pen.get());
+                    Polyline(dc, points.data(), static_cast<int>(points.size()));
+                }
+                // A line leaves out its last pixel: every point's own pixel is the line's.
+                for (const POINT& p : points) {
+                    SetPixelV(dc, p.x, p.y, colour);
+                }
+            }
         }
     }
 

@@ -1,7 +1,7 @@
 // A histogram: a native static that the view draws (SS_OWNERDRAW): it carries out the kit's
 // drawing of its layout (Drawing.h) in the system's colours (RoleColour), the two axis labels
-// in the dialog's font. The static's window text is the kit's summary of the picture, so a screen
-// reader says what the picture shows.
+// in the dialog's font, at the histogram's own dpi (WindowScale). The static's window text is the
+// kit's summary of the picture, so a screen reader says what the picture shows.
 #include "views/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include <utility>
@@ -10,6 +10,7 @@
 #include "ui/HistogramLayout.h"
 #include "views/win32/DrawnControl.h"
 #include "views/win32/Win32DialogView.h"
+#include "views/win32/WindowDpi.h"
 
 namespace win32 {
 
@@ -42,8 +43,8 @@ class Histogram : public ControlAdapter {
     void DrawItem(Win32DialogView& view, int index, const DRAWITEMSTRUCT& item) const override {
         const Control& c = view.Dialog().ControlAt(index);
         const PixelRect client = ToPixelRect(item.rcItem);
-        const HistogramLayout layout =
-            LayOutHistogram(c.bars, client, LabelHeight(item.hwndItem, c));
+        const HistogramLayout layout = LayOutHistogram(
+            c.bars, client, LabelHeight(item.hwndItem, c), WindowScale(item.hwndItem));
         PaintDrawing(item.hDC, DrawHistogram(layout, client, c.lowLabel, c.highLabel),
                      DialogFont(item.hwndItem));
     }
@@ -57,6 +58,7 @@ class Histogram : public ControlAdapter {
             return shown;
         }
         picture.labelHeight = LabelHeight(window, c);
+        picture.scale = WindowScale(window);
         picture.background = RoleColour(ColourRole::Window);
         picture.barColour = RoleColour(ColourRole::Highlight);
         shown.picture = std::move(picture);

@@ -40,12 +40,20 @@ class TemplateWriter {
     std::vector<WORD> m_words;
 };
 
+bool IsShellFont(const std::wstring& face) {
+    return face == kTemplateFace || face == kShellDialogFace;
+}
+
 }  // namespace
 
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
+    const bool shellFont = IsShellFont(dialog.fontFace);
     TemplateWriter out;
-    out.Dword(dialog.style | DS_SETFONT);
+    out.Word(1);       // the extended template's version
+    out.Word(0xFFFF);  // and its signature
+    out.Dword(0);      // no help id
     out.Dword(dialog.exStyle);
+    out.Dword(dialog.style | (shellFont ? DS_SHELLFONT : DS_SETFONT));
     out.Word(static_cast<unsigned>(dialog.items.size()));
     out.Short(dialog.x);
     out.Short(dialog.y);
@@ -55,16 +63,20 @@ std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
     out.Word(0);  // the standard dialog class
     out.String(dialog.caption);
     out.Word(static_cast<unsigned>(dialog.fontPoints));
-    out.String(dialog.fontFace);
+    out.Word(FW_NORMAL);
+    out.Word(DEFAULT_CHARSET << 8);  // not italic; the character set
+    out.String(shellFont ? kShellDialogFace : dialog.fontFace);
     for (const NativeItem& item : dialog.items) {
         out.AlignToDword();
-        out.Dword(item.cls.style);
+        out.Dword(0);  // no help id
         out.Dword(item.cls.exStyle);
+        out.Dword(item.cls.style);
         out.Short(item.x);
         out.Short(item.y);
         out.Short(item.w);
         out.Short(item.h);
-        out.Word(static_cast<unsigned>(item.id));  // -1 (no id of its own) is 0xFFFF
+        // A 16-bit id, as the kit's are: -1 (no id of its own) is 0xFFFF.
+        out.Dword(static_cast<WORD>(item.id));
         if (item.cls.atom != 0) {
             out.Word(0xFFFF);
             out.Word(item.cls.atom);

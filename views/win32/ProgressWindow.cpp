@@ -26,7 +26,7 @@ NativeDialog ProgressDialog(const std::string& caption, const std::string& text)
     dialog.w = 214;
     dialog.h = 58;
     dialog.caption = Widen(caption);
-    dialog.fontFace = L"MS Sans Serif";
+    dialog.fontFace = kTemplateFace;
     dialog.fontPoints = 8;
     dialog.items = {
         {{kStaticAtom, nullptr, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0},

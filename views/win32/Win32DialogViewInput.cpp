@@ -2,6 +2,7 @@
 // actions.
 #include "ui/Dialog.h"
 #include "views/win32/ControlAdapter.h"
+#include "views/win32/DpiChange.h"
 #include "views/win32/ResourceIcon.h"
 #include "views/win32/ViewMessages.h"
 #include "views/win32/Win32DialogView.h"
@@ -160,10 +161,7 @@ INT_PTR CALLBACK Win32DialogView::DialogProc(HWND window, UINT message, WPARAM w
     if (message == WM_MEASUREITEM) {
         // Before WM_INITDIALOG: an owner-drawn list's rows are as high as a line of the
         // dialog font, 8 dialog units, as the kit counts them.
-        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        RECT r{0, 0, 0, 8};
-        MapDialogRect(window, &r);
-        item->itemHeight = static_cast<UINT>(r.bottom);
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = ListRowHeight(window);
         SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);
         return 1;
     }
@@ -178,6 +176,9 @@ INT_PTR CALLBACK Win32DialogView::DialogProc(HWND window, UINT message, WPARAM w
 
 INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     handled = true;
+    if (FollowDpiChange(*this, message)) {
+        return 1;
+    }
     switch (message) {
         case WM_COMMAND: {
             const WORD code = HIWORD(wParam);
