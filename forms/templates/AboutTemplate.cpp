@@ -15,10 +15,10 @@ DialogTemplate MakeAbout() {
         {IDC_STATIC, K::Static,
          "Tobren Ashvale gave most of the combat formulas. He wrote the first melee attack "
          "odds charts (on Ironleaf Tavern and Crimson Ledger) and made the simulator possible.",
-         kWordWrap, 40, 50, 190, 25},
+         kWordWrap, 40, 50, 195, 25},
         {IDC_STATIC, K::Static,
          "If you notice any errors in this program, please mail me at " + ContactAddress(),
-         kCenter | kWordWrap, 0, 80, 235, 15},
+         kCenter | kWordWrap, 0, 80, 235, 16},
     };
     return DialogTemplate{IDD_ABOUTBOX,
                           "About Morvane",

@@ -44,7 +44,7 @@ DialogTemplate MakeMainForm() {
         {IDC_STATIC, K::Static, "Your Class:", kNoStyle, 10, 20, 36, 8, "", IDC_CLASS},
         {IDC_STAT_LABEL, K::Static, "", kNoStyle, 15, 105, 45, 8, "Stat used for mana",
          IDC_TOTAL_STAT},
-        {IDC_STATIC, K::Static, "+ Mana Items", kNoStyle, 75, 105, 44, 8, "", IDC_MANA_ITEMS},
+        {IDC_STATIC, K::Static, "+ Mana Items", kNoStyle, 75, 105, 45, 8, "", IDC_MANA_ITEMS},
         {IDC_STATIC, K::Static, "Your Level", kNoStyle, 10, 50, 35, 8, "", IDC_LEVEL_SPIN},
         // The mana table's cells are named by where they sit from the level: their numbers
         // follow the level.
@@ -84,7 +84,7 @@ DialogTemplate MakeMainForm() {
          "General skill cap at 4 per level"},
         {IDC_STATIC, K::Static, "General Skill Caps", kNoStyle, 65, 50, 58, 8},
         {IDC_STATIC, K::GroupBox, "Simulation", kNoStyle, 140, 95, 185, 130},
-        {IDC_STATIC, K::Static, "% Chance to Hit", kNoStyle, 220, 195, 52, 8, "",
+        {IDC_STATIC, K::Static, "% Chance to Hit", kNoStyle, 220, 195, 53, 8, "",
          IDC_CHANCE_TO_HIT},
         {IDC_MINUTES, K::Edit, "", kEdit, 145, 206, 20, 14, "Fight length, minutes"},
         {IDC_STATIC, K::Static, "How Long?", kNoStyle, 160, 195, 38, 8},

@@ -26,7 +26,7 @@ DialogTemplate MakeWeaponPicker() {
          "Jump to 2h Blunt"},
         {IDC_JUMP_BOWS, K::PushButton, "Bows/Misc", kTabStop, 150, 130, 45, 11,
          "Jump to Bows/Misc"},
-        {IDC_STATIC, K::Static, "<- Quick Jump Buttons ->", kNoStyle, 65, 110, 80, 8},
+        {IDC_STATIC, K::Static, "<- Quick Jump Buttons ->", kNoStyle, 65, 110, 83, 8},
     };
     return DialogTemplate{IDD_WEAPON_PICKER,
                           "Weapons",

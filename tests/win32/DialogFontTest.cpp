@@ -1,9 +1,8 @@
 // The dialogs' font: every window of the view, the progress window among them, is laid out in
-// the shell's dialog font, which grows with the DPI. At 96 dpi its dialog units are those of
-// MS Sans Serif 8, which the templates name, so every control keeps the pixels it had in a
-// dialog of that font: the main form's rectangles are set beside those of a bare dialog made
-// as a template naming MS Sans Serif 8 is made (DLGTEMPLATE, DS_SETFONT). Above 96 dpi the
-// bitmap MS Sans Serif stops growing at 20 pixels (from 144 dpi), and the shell font does not.
+// the templates' MS Sans Serif 8 where the system draws that bitmap face at its size (96 and
+// 144 dpi here), so every control keeps the pixels it has in a dialog made as a template naming
+// it is made (DLGTEMPLATE, DS_SETFONT), and in the shell's dialog font where it does not (192
+// dpi, where MS Sans Serif would stay at its 20 pixels of 144), which grows with the DPI.
 //
 // The suite runs at 96 dpi, and these tests again at 144 and 192 in Wine prefixes of their
 // own (tests/win32/CMakeLists.txt); MORVANE_TEST_DPI names the DPI a run is meant to have.
@@ -79,16 +78,26 @@ class DialogFontWin32 : public MainFormWin32 {
     int dpi = 0;
 };
 
+TEST(NativeFace, IsTheTemplatesWhereItIsDrawnAtItsSizeAndElseTheShells) {
+    EXPECT_EQ(NativeFace(kTemplateFace, 8, 96), kTemplateFace);
+    EXPECT_EQ(NativeFace(kTemplateFace, 8, 144), kTemplateFace);  // its 20-pixel face
+    EXPECT_EQ(NativeFace(kTemplateFace, 8, 192), kShellDialogFace);
+    EXPECT_EQ(NativeFace(kTemplateFace, 8, 240), kShellDialogFace);
+    EXPECT_EQ(NativeFace(kTemplateFace, 8, 288), kTemplateFace);  // its 32-pixel face
+    // Any other face is the template's to choose.
+    EXPECT_EQ(NativeFace(L"Tahoma", 8, 192), L"Tahoma");
+}
+
 TEST_F(DialogFontWin32, KeepsEveryPixelAt96DpiAndGrowsWithTheDpi) {
     SCOPED_TRACE(std::to_string(dpi) + " dpi");
-    EXPECT_EQ(FaceOf(window), kShellDialogFace);
+    EXPECT_EQ(FaceOf(window), dpi >= 192 ? kShellDialogFace : kTemplateFace);
     HWND classic = ClassicDialog(kTemplateFace);
     ASSERT_NE(classic, nullptr);
-    const SIZE shell = BaseUnits(window);
-    const SIZE bitmap = BaseUnits(classic);
-    if (dpi == 96) {
-        EXPECT_EQ(shell.cx, bitmap.cx);
-        EXPECT_EQ(shell.cy, bitmap.cy);
+    const SIZE units = BaseUnits(window);
+    const SIZE classicUnits = BaseUnits(classic);
+    if (dpi < 192) {
+        EXPECT_EQ(units.cx, classicUnits.cx);
+        EXPECT_EQ(units.cy, classicUnits.cy);
         // Every control's rectangle, and the window's, in the pixels of the bitmap font.
         const DialogTemplate& t = form.Template();
         EXPECT_EQ(Describe(PixelsOf(window, {0, 0, t.w, t.h})),
@@ -99,20 +108,19 @@ TEST_F(DialogFontWin32, KeepsEveryPixelAt96DpiAndGrowsWithTheDpi) {
             EXPECT_EQ(Describe(PixelsOf(window, {ct.x, ct.y, ct.w, ct.h})),
                       Describe(PixelsOf(classic, {ct.x, ct.y, ct.w, ct.h})));
         }
-    } else {
-        // 6 x 13 pixels at 96 dpi, in proportion, each within a pixel of the font's rounding.
-        EXPECT_NEAR(shell.cx, 6.0 * dpi / 96, 1.0);
-        EXPECT_NEAR(shell.cy, 13.0 * dpi / 96, 1.0);
     }
+    // 6 x 13 pixels at 96 dpi, in proportion, each within a pixel of the font's rounding.
+    EXPECT_NEAR(units.cx, 6.0 * dpi / 96, 1.0);
+    EXPECT_NEAR(units.cy, 13.0 * dpi / 96, 1.0);
     if (dpi >= 192) {
         // Where the bitmap font has stopped growing, the window has not.
-        EXPECT_GT(shell.cx, bitmap.cx);
-        EXPECT_GT(shell.cy, bitmap.cy);
+        EXPECT_GT(units.cx, classicUnits.cx);
+        EXPECT_GT(units.cy, classicUnits.cy);
     }
     DestroyWindow(classic);
 }
 
-TEST_F(DialogFontWin32, TheProgressWindowIsInTheShellFontToo) {
+TEST_F(DialogFontWin32, TheProgressWindowIsInTheFormsFont) {
     Win32TestPlatform platform;
     std::wstring face;
     SIZE units{};
@@ -126,7 +134,7 @@ TEST_F(DialogFontWin32, TheProgressWindowIsInTheShellFontToo) {
             Sleep(1);
         }
     });
-    EXPECT_EQ(face, kShellDialogFace);
+    EXPECT_EQ(face, FaceOf(window));
     const SIZE form = BaseUnits(window);
     EXPECT_EQ(units.cx, form.cx);
     EXPECT_EQ(units.cy, form.cy);

@@ -421,6 +421,11 @@ void ExpectControlsAtTemplateRectangles(const CDialog& dialog) {
                 EXPECT_EQ(rows, c.VisibleRows());
                 break;
             }
+            case ControlKind::IconStatic:
+                // An icon static takes its icon's size, from the template's top left corner.
+                EXPECT_EQ(actual.left, expected.left);
+                EXPECT_EQ(actual.top, expected.top);
+                break;
             case ControlKind::Spin: {
                 // A spin aligned right with its buddy (UDS_ALIGNRIGHT) sits against the
                 // buddy's right edge, inside the buddy's template rectangle and as high as

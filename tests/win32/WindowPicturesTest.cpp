@@ -1,7 +1,7 @@
 // Every window of the program in the Windows view under Wine, each opened as a user opens it
 // and drawn with the same fight (the clock is fixed, so the seed is too), and each checked
 // whole at the screen's DPI: laid out in dialog units that grow with the DPI, every control
-// where its template puts it and inside the window, every label's text inside its control,
+// where its template puts it and inside the window, every label's text whole in its control,
 // and every control showing the kit's state (a chart's and a histogram's pictures drawn at
 // the window's scale, pixel by pixel). With MORVANE_PICTURES set to a folder, each window's
 // client area is also saved there as a 24-bit BMP named after its template, so two builds can
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,49 +87,98 @@ int ScreenDpi() {
 constexpr double kUnitsX96 = 6.0;
 constexpr double kUnitsY96 = 13.0;
 
-// The control's text as it draws it, measured in its font: as one line, or wrapped at the
-// control's width.
-SIZE TextExtent(HWND control, const std::wstring& text, UINT format, int width) {
-    HDC dc = GetDC(control);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    RECT r{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_CALCRECT);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return SIZE{r.right - r.left, r.bottom - r.top};
+// The colour most of a picture has.
+std::uint32_t BackgroundOf(const ScreenPixels& picture) {
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t pixel : picture.pixels) {
+        ++counts[pixel];
+    }
+    std::uint32_t background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            background = colour;
+            most = count;
+        }
+    }
+    return background;
 }
 
-// A label's and a button's text fit inside the control: a static's as it wraps it, a push
-// button's on its one line within its edges.
-void ExpectTextsWhole(const CDialog& dialog) {
+int InkOf(const ScreenPixels& picture, std::uint32_t background) {
+    return static_cast<int>(picture.pixels.size()) - picture.Count(background);
+}
+
+// How many pixels `text` inks written on one line in `control`'s font and the dialogs' text
+// colour, with room all around.
+int InkWrittenApart(HWND control, const std::wstring& text, std::uint32_t background) {
+    HDC memory = CreateCompatibleDC(nullptr);
+    const HGDIOBJ oldFont =
+        SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(memory, &metrics);
+    const int margin = metrics.tmMaxCharWidth;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = extent.cx + 2 * margin;
+    info.bmiHeader.biHeight = -(metrics.tmHeight + 2 * margin);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    const COLORREF paper =
+        RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF);
+    HBRUSH brush = CreateSolidBrush(paper);
+    const RECT all{0, 0, info.bmiHeader.biWidth, -info.bmiHeader.biHeight};
+    FillRect(memory, &all, brush);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, GetSysColor(COLOR_WINDOWTEXT));
+    TextOutW(memory, margin, margin, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    ScreenPixels written;
+    written.width = all.right;
+    written.height = all.bottom;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    written.pixels.assign(pixels, pixels + static_cast<std::size_t>(all.right) *
+                                               static_cast<std::size_t>(all.bottom));
+    for (std::uint32_t& pixel : written.pixels) {
+        pixel &= 0xFFFFFFu;
+    }
+    SelectObject(memory, oldBitmap);
+    SelectObject(memory, oldFont);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return InkOf(written, background);
+}
+
+// Every label shows its whole text: the static inks as many pixels as its text written apart
+// in its font, however the static wraps it; a pixel less is a letter cut at its edge or a line
+// it has no room for. (The value displays are ValueDisplaysWin32's; a label with a mnemonic or
+// a greyed one draws more than its letters.)
+void ExpectLabelsWhole(const CDialog& dialog) {
     const Win32DialogView* view = ViewOf(dialog);
     for (std::size_t i = 0; i < dialog.Controls().size(); ++i) {
         const Control& c = dialog.Controls()[i];
-        if (c.kind != ControlKind::Static && c.kind != ControlKind::PushButton) {
+        if (c.kind != ControlKind::Static || c.Has(kThinBorder) || c.Has(kSunken) ||
+            c.Has(kRaisedFrame) || !c.enabled) {
             continue;
         }
         HWND native = view->ControlWindow(static_cast<int>(i));
         const std::wstring text = Widen(WindowTextOf(native));
-        if (native == nullptr || text.empty()) {
+        const bool mnemonic = (GetWindowLongW(native, GWL_STYLE) & SS_NOPREFIX) == 0 &&
+                              text.find(L'&') != std::wstring::npos;
+        if (text.empty() || mnemonic) {
             continue;
         }
         SCOPED_TRACE("\"" + Narrow(text) + "\"");
-        RECT client{};
-        GetClientRect(native, &client);
-        const LONG style = GetWindowLongW(native, GWL_STYLE);
-        if (c.kind == ControlKind::Static) {
-            const UINT prefix = (style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
-            const SIZE extent =
-                TextExtent(native, text, DT_WORDBREAK | DT_EXPANDTABS | prefix, client.right);
-            EXPECT_LE(extent.cx, client.right);
-            EXPECT_LE(extent.cy, client.bottom);
-        } else {
-            // The button's face leaves its edges (two pixels a side) to the frame.
-            const SIZE extent = TextExtent(native, text, DT_SINGLELINE, client.right);
-            EXPECT_LE(extent.cx, client.right - 4);
-            EXPECT_LE(extent.cy, client.bottom - 4);
-        }
+        const ScreenPixels drawn = ClientPixels(native);
+        const std::uint32_t background = BackgroundOf(drawn);
+        EXPECT_EQ(InkOf(drawn, background), InkWrittenApart(native, text, background))
+            << "client area " << drawn.width << " x " << drawn.height;
     }
 }
 
@@ -160,7 +210,7 @@ void ExpectWholeAtTheScreensDpi(HWND window) {
                     r.bottom <= client.bottom)
             << "control " << dialog.Controls()[i].id << " passes the window's edge";
     }
-    ExpectTextsWhole(dialog);
+    ExpectLabelsWhole(dialog);
     ExpectViewMirrorsKit(dialog);
 }
 

@@ -1,4 +1,7 @@
 #include "views/win32/NativeTemplate.h"
+// The view's header first: see WindowsApi.h.
+#include "views/win32/OwnedHandles.h"
+#include "views/win32/SystemLibrary.h"
 
 namespace win32 {
 
@@ -40,14 +43,53 @@ class TemplateWriter {
     std::vector<WORD> m_words;
 };
 
-bool IsShellFont(const std::wstring& face) {
-    return face == kTemplateFace || face == kShellDialogFace;
+// The system draws `face` at `points` and `dpi` as asked: the font it gives is that face, and
+// its letters (the cell less its internal leading) are as high as the points ask.
+bool DrawnAtItsSize(const std::wstring& face, int points, int dpi) {
+    const int letters = MulDiv(points, dpi, 72);
+    const GdiObject font(CreateFontW(-letters, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                     0, 0, face.c_str()));
+    const MemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!font || !dc) {
+        return false;
+    }
+    const SelectedObject selected(dc.get(), font.get());
+    TEXTMETRICW metrics{};
+    wchar_t given[LF_FACESIZE] = {};
+    if (GetTextMetricsW(dc.get(), &metrics) == 0 ||
+        GetTextFaceW(dc.get(), LF_FACESIZE, given) == 0) {
+        return false;
+    }
+    return face == given && metrics.tmHeight - metrics.tmInternalLeading == letters;
 }
 
 }  // namespace
 
+int SystemDpi() {
+    using GetDpiForSystemFunction = UINT WINAPI();
+    static auto* const systemDpi =
+        SystemFunction<GetDpiForSystemFunction>(L"user32.dll", "GetDpiForSystem");
+    if (systemDpi != nullptr) {
+        return static_cast<int>(systemDpi());
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen != nullptr) {
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+std::wstring NativeFace(const std::wstring& face, int points, int dpi) {
+    if (face == kTemplateFace && !DrawnAtItsSize(face, points, dpi)) {
+        return kShellDialogFace;
+    }
+    return face;
+}
+
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
-    const bool shellFont = IsShellFont(dialog.fontFace);
+    const std::wstring face = NativeFace(dialog.fontFace, dialog.fontPoints, SystemDpi());
+    const bool shellFont = face == kShellDialogFace;
     TemplateWriter out;
     out.Word(1);       // the extended template's version
     out.Word(0xFFFF);  // and its signature
@@ -65,7 +107,7 @@ std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
     out.Word(static_cast<unsigned>(dialog.fontPoints));
     out.Word(FW_NORMAL);
     out.Word(DEFAULT_CHARSET << 8);  // not italic; the character set
-    out.String(shellFont ? kShellDialogFace : dialog.fontFace);
+    out.String(face);
     for (const NativeItem& item : dialog.items) {
         out.AlignToDword();
         out.Dword(0);  // no help id

@@ -30,30 +30,42 @@ struct NativeItem {
     int id = 0;
 };
 
-// The face the kit's templates name, "MS Sans Serif", is a bitmap font: its 8-point face is
-// the same 20 pixels at 144 and at 192 dpi, so a dialog laid out in it stops growing at about
-// 150 %. A native dialog asks for the shell's dialog font instead, "MS Shell Dlg" in an
-// extended template with DS_SHELLFONT, which the system maps (FontSubstitutes) to its TrueType
-// dialog face, Tahoma under Wine 8, that grows with the dpi. At 96 dpi its dialog units are
-// those of MS Sans Serif 8 (6 x 13 pixels), so every control keeps its pixels there.
+// The face the kit's templates name, "MS Sans Serif", is a bitmap font with faces for a few
+// sizes only: its 8 points are drawn exactly at 96 dpi (13 pixels a line), 120 and 144 (20),
+// but at 192 dpi the system gives the same 20-pixel face as at 144, so a dialog laid out in it
+// stops growing at 150 %. Where the face has the size the template asks for at the screen's
+// dpi, a native dialog keeps it: the labels were measured in it, and the shell's font, though
+// its dialog units at 96 dpi are the same 6 x 13 pixels, writes most texts 5 to 12 % wider,
+// which cuts a label laid out to fit. Where the face lacks the size, the dialog asks for the
+// shell's dialog font, "MS Shell Dlg" in an extended template with DS_SHELLFONT, which the
+// system maps (FontSubstitutes) to its TrueType dialog face, Tahoma under Wine 8, that grows
+// with the dpi (12 x 25 pixels at 192).
 inline constexpr wchar_t kTemplateFace[] = L"MS Sans Serif";
 inline constexpr wchar_t kShellDialogFace[] = L"MS Shell Dlg";
+
+// The face a native dialog asks for, from the template's `face` and `points` at `dpi`: the
+// template's own where the system draws it at that size (its letters' height is the points at
+// that dpi), otherwise, for the kit's face, the shell's dialog font.
+std::wstring NativeFace(const std::wstring& face, int points, int dpi);
+
+// The dpi new dialogs are made at: the system's.
+int SystemDpi();
 
 struct NativeDialog {
     DWORD style = 0;
     DWORD exStyle = 0;
     int x = 0, y = 0, w = 0, h = 0;
     std::wstring caption;
-    std::wstring fontFace;  // kTemplateFace stands for the shell's dialog font
+    std::wstring fontFace;  // NativeFace picks the face the dialog asks for
     int fontPoints = 8;
     std::vector<NativeItem> items;
 };
 
 // The dialog as the bytes of an extended dialog template (DLGTEMPLATEEX and its
 // DLGITEMTEMPLATEEXs), ready for CreateDialogIndirectParamW: the dialog units pass through
-// unchanged, so Windows places every control where the template says, in the template's font,
-// the kit's face as the shell's dialog font (kShellDialogFace). The storage is DWORD aligned,
-// as the API requires.
+// unchanged, so Windows places every control where the template says, in the face NativeFace
+// gives at the system's dpi (the shell's dialog font with DS_SHELLFONT). The storage is DWORD
+// aligned, as the API requires.
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog);
 
 }  // namespace win32
