@@ -3,7 +3,7 @@
 // its frame at the screen's DPI: its text as drawn inks as many pixels, over as many rows and
 // columns, as the same text written apart in the control's own font.
 //
-// The suite runs at 96 dpi, and these tests again at 144 in a Wine prefix of their own
+// The suite runs at 96 dpi, and these tests again at 144 and 192 in Wine prefixes of their own
 // (tests/win32/CMakeLists.txt); MORVANE_TEST_DPI names the DPI a run is meant to have.
 
 #include "views/win32/WindowsApi.h"
