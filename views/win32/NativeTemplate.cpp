@@ -89,13 +89,12 @@ std::wstring NativeFace(const std::wstring& face, int points, int dpi) {
 
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog) {
     const std::wstring face = NativeFace(dialog.fontFace, dialog.fontPoints, SystemDpi());
-    const bool shellFont = face == kShellDialogFace;
     TemplateWriter out;
     out.Word(1);       // the extended template's version
     out.Word(0xFFFF);  // and its signature
     out.Dword(0);      // no help id
     out.Dword(dialog.exStyle);
-    out.Dword(dialog.style | (shellFont ? DS_SHELLFONT : DS_SETFONT));
+    out.Dword(dialog.style | DS_SETFONT);
     out.Word(static_cast<unsigned>(dialog.items.size()));
     out.Short(dialog.x);
     out.Short(dialog.y);

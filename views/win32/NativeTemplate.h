@@ -37,9 +37,10 @@ struct NativeItem {
 // dpi, a native dialog keeps it: the labels were measured in it, and the shell's font, though
 // its dialog units at 96 dpi are the same 6 x 13 pixels, writes most texts 5 to 12 % wider,
 // which cuts a label laid out to fit. Where the face lacks the size, the dialog asks for the
-// shell's dialog font, "MS Shell Dlg" in an extended template with DS_SHELLFONT, which the
-// system maps (FontSubstitutes) to its TrueType dialog face, Tahoma under Wine 8, that grows
-// with the dpi (12 x 25 pixels at 192).
+// shell's dialog font, "MS Shell Dlg", which the system maps (FontSubstitutes) to its
+// TrueType dialog face that grows with the dpi: Microsoft Sans Serif on Windows, drawn to MS
+// Sans Serif's widths, and Tahoma under Wine 8 (12 x 25 pixels at 192). DS_SHELLFONT is not
+// asked for: it would take "MS Shell Dlg 2", Tahoma on Windows too, wider than the labels.
 inline constexpr wchar_t kTemplateFace[] = L"MS Sans Serif";
 inline constexpr wchar_t kShellDialogFace[] = L"MS Shell Dlg";
 
@@ -64,7 +65,7 @@ struct NativeDialog {
 // The dialog as the bytes of an extended dialog template (DLGTEMPLATEEX and its
 // DLGITEMTEMPLATEEXs), ready for CreateDialogIndirectParamW: the dialog units pass through
 // unchanged, so Windows places every control where the template says, in the face NativeFace
-// gives at the system's dpi (the shell's dialog font with DS_SHELLFONT). The storage is DWORD
+// gives at the system's dpi (the template's or the shell's dialog font). The storage is DWORD
 // aligned, as the API requires.
 std::vector<DWORD> BuildNativeTemplate(const NativeDialog& dialog);
 
