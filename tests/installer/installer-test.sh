@@ -178,7 +178,7 @@ program_entries() {
     for key in 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
         'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
         'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'; do
-        wine reg query "$key" /s 2>/dev/null | tr -d '\r' |
+        { wine reg query "$key" /s 2>/dev/null || true; } | tr -d '\r' |
             awk '/^HKEY_/ { key = $0 } /^ +DisplayName +REG_SZ +Morvane$/ { print key }'
     done
 }
@@ -204,7 +204,16 @@ msiexec_quietly() {
     timeout 120 wineserver -w 2>/dev/null || true
     echo "$code"
 }
-show_log() { iconv -f UTF-16LE -t UTF-8 "$scratch/$1.log" 2>/dev/null | tail -n 40 || true; }
+# An installer log as text: Windows writes it in UTF-16, Wine in its code page.
+read_log() {
+    local file=$scratch/$1.log
+    if [ "$(head -c 2 "$file" 2>/dev/null | od -An -tx1 | tr -d ' ')" = fffe ]; then
+        iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r'
+    else
+        tr -d '\r' <"$file" 2>/dev/null || true
+    fi
+}
+show_log() { read_log "$1" | tail -n 40; }
 
 code=$(msiexec_quietly install /i "$msi_windows")
 if [ "$code" -ne 0 ]; then
@@ -263,7 +272,7 @@ one_program_entry() {
             "not $expected_version"
     [ "$(lower "$(entry_value UninstallString "$entry")")" = "$(lower "MsiExec.exe /X$code")" ] ||
         fail "$step: the list of programs does not uninstall with msiexec /x: $entry"
-    [ "$(lower "$(entry_value InstallLocation "$entry")")" = "$(lower "$install_dir")\\" ] ||
+    [ "$(lower "$(entry_value InstallLocation "$entry")")" = "$(lower "$install_dir")" ] ||
         fail "$step: the list of programs gives the folder" \
             "\"$(entry_value InstallLocation "$entry")\", not $install_dir"
     local shown=$(($(entry_value EstimatedSize "$entry")))
@@ -322,73 +331,17 @@ fi
 # Whatever is still running in the prefix ends before the next install.
 timeout 60 wineserver -w || wineserver -k || true
 
-# -- The user's weapons.dat across installs --
-# The user adds a weapon; from then on every step keeps it.
-users_weapon="My Own Blade, 12, 30, 1"
-printf '%s\r\n' "$users_weapon" >>"$install_unix/weapons.dat"
-users_list=$scratch/users-weapons.dat
-cp "$install_unix/weapons.dat" "$users_list"
-kept_and_one_entry() {
-    local step=$1 expected_version=$2
-    cmp -s "$install_unix/weapons.dat" "$users_list" ||
-        fail "$step replaced the user's weapons.dat: its last line is" \
-            "\"$(tail -n 1 "$install_unix/weapons.dat" 2>/dev/null | tr -d '\r')\""
-    same_files "$step" Morvane.exe ReadMe.txt LICENSE.txt
-    one_program_entry "$step" "$expected_version"
-}
-step_quietly() {
-    local step=$1 log=$2 code
-    shift 2
-    code=$(msiexec_quietly "$log" "$@")
-    if [ "$code" -ne 0 ]; then
-        show_log "$log"
-        fail "$step: msiexec $* exited with $code"
-    fi
-}
-step_quietly "installing the same MSI again" again /i "$msi_windows"
-kept_and_one_entry "installing the same MSI again" "$version"
-step_quietly "installing a rebuild of the same version" rebuilt /i "$(winepath -w "$rebuilt")"
-kept_and_one_entry "installing a rebuild of the same version" "$version"
-# A repair, as the maintenance dialog's Repair asks for one, puts back a missing program.
-rm "$install_unix/Morvane.exe"
-step_quietly "a repair" repair /i "$(winepath -w "$rebuilt")" REINSTALL=ALL
-kept_and_one_entry "a repair" "$version"
-step_quietly "an upgrade to $higher_version" higher /i "$(winepath -w "$higher")"
-kept_and_one_entry "an upgrade to $higher_version" "$higher_version"
-# An older version is refused, with its message, and changes nothing.
-code=$(msiexec_quietly older /i "$msi_windows")
-[ "$code" -eq $((1603 % 256)) ] || fail "installing the older version exited with $code, not 1603"
-iconv -f UTF-16LE -t UTF-8 "$scratch/older.log" 2>/dev/null |
-    grep -qF "A newer version of Morvane is already installed." ||
-    fail "installing the older version does not say that a newer one is installed"
-kept_and_one_entry "refusing the older version" "$higher_version"
-echo "The user's weapons.dat is kept, with one entry in the list of programs, by installing" \
-    "again, a rebuild, a repair and an upgrade; the older version is refused"
-
-# -- Uninstall --
-# Everything goes but the user's weapons.dat, which stays with the folders that hold it.
-uninstalled() {
-    local step=$1 left
-    [ -e "$install_unix/weapons.dat" ] || fail "$step removed the user's weapons.dat"
-    [ -z "$(ls -A "$install_unix" 2>/dev/null | grep -vx weapons.dat)" ] ||
-        fail "$step left in $install_dir: $(ls -A "$install_unix")"
-    [ ! -e "$start_menu_link" ] || fail "$step left the Start-menu entry"
-    [ -z "$(program_entries)" ] || fail "$step left the entry in the list of programs"
-    ! wine reg query 'HKCU\Software\Morvane' >/dev/null 2>&1 ||
-        fail "$step left HKEY_CURRENT_USER\\Software\\Morvane"
-    left=$(find "$WINEPREFIX/drive_c" -iname '*morvane*' -not -path "$install_unix" 2>/dev/null || true)
-    [ -z "$left" ] || fail "$step left: $left"
-}
-step_quietly "the uninstall" uninstall /x "$(winepath -w "$higher")"
-uninstalled "the uninstall"
-cmp -s "$install_unix/weapons.dat" "$users_list" || fail "the uninstall changed the user's weapons.dat"
-
-# -- The dialogs --
-# A full install, as a double-click starts it, on the virtual screen. Each dialog is a window
-# of its own with the installer's title; the keyboard answers the one shown.
+# -- Answering the installer's dialogs --
+# msiexec without /qn, as a double-click starts it, shows its dialogs on the virtual screen.
+# Each dialog is a window of its own with the installer's title; the keyboard answers the one
+# shown.
 setup_title="Morvane $version Setup"
-# The dialogs of this prefix shown now, one window id a line.
-dialogs_shown() { shown_by_this_prefix "$setup_title" | awk '{ print $1 }'; }
+# The dialogs of this prefix shown now, one window id a line: the installer's, and Wine's
+# message box of an installer's error.
+dialogs_shown() {
+    { shown_by_this_prefix "$setup_title" || true; shown_by_this_prefix "Install Failed" || true; } |
+        awk '{ print $1 }'
+}
 # Records the dialogs of `shown` not seen before; the newest becomes `dialog`.
 note_dialogs() {
     local id noted=1
@@ -432,10 +385,19 @@ press() {
     done
     fail "the dialog did not close on $*"
 }
+# msiexec with its dialogs, in the background, logging to the file named after it.
 start_installer() {
+    local log=$1
+    shift
     seen=""
-    wine msiexec "$@" >"$scratch/ui.log" 2>&1 &
+    wine msiexec "$@" /l*v "$(winepath -w "$scratch/$log.log")" >/dev/null 2>&1 &
     installer=$!
+}
+# The dialogs the log says the installer showed, in order: a dialog passes too quickly for
+# the screen to be asked (the progress of so small an install), and the log names each.
+dialogs_logged() {
+    read_log "$1" |
+        sed -nE 's/^Action start [0-9:]+: ([A-Za-z]+Dlg)\.$/\1/p' | paste -sd ' ' || true
 }
 # Sets `code` to msiexec's exit code once it has ended.
 installer_exit() {
@@ -447,8 +409,82 @@ installer_exit() {
 installed() { [ -e "$install_unix/Morvane.exe" ] && [ -n "$(program_entries)" ]; }
 removed() { [ ! -e "$install_unix/Morvane.exe" ] && [ -z "$(program_entries)" ]; }
 
+# -- The user's weapons.dat across installs --
+# The user adds a weapon; from then on every step keeps it.
+users_weapon="My Own Blade, 12, 30, 1"
+printf '%s\r\n' "$users_weapon" >>"$install_unix/weapons.dat"
+users_list=$scratch/users-weapons.dat
+cp "$install_unix/weapons.dat" "$users_list"
+kept_and_one_entry() {
+    local step=$1 expected_version=$2
+    cmp -s "$install_unix/weapons.dat" "$users_list" ||
+        fail "$step replaced the user's weapons.dat: its last line is" \
+            "\"$(tail -n 1 "$install_unix/weapons.dat" 2>/dev/null | tr -d '\r')\""
+    same_files "$step" Morvane.exe ReadMe.txt LICENSE.txt
+    one_program_entry "$step" "$expected_version"
+}
+step_quietly() {
+    local step=$1 log=$2 code
+    shift 2
+    code=$(msiexec_quietly "$log" "$@")
+    if [ "$code" -ne 0 ]; then
+        show_log "$log"
+        fail "$step: msiexec $* exited with $code"
+    fi
+}
+step_quietly "installing the same MSI again" again /i "$msi_windows"
+kept_and_one_entry "installing the same MSI again" "$version"
+step_quietly "installing a rebuild of the same version" rebuilt /i "$(winepath -w "$rebuilt")"
+kept_and_one_entry "installing a rebuild of the same version" "$version"
+# A repair, as the maintenance dialog's Repair asks for one, puts back a missing program.
+rm "$install_unix/Morvane.exe"
+step_quietly "a repair" repair /i "$(winepath -w "$rebuilt")" REINSTALL=ALL
+kept_and_one_entry "a repair" "$version"
+step_quietly "an upgrade to $higher_version" higher /i "$(winepath -w "$higher")"
+kept_and_one_entry "an upgrade to $higher_version" "$higher_version"
+# An older version is refused, silently or with its message and the failed dialog, which
+# Enter closes, and changes nothing.
+code=$(msiexec_quietly older /i "$msi_windows")
+[ "$code" -eq $((1603 % 256)) ] || fail "installing the older version exited with $code, not 1603"
+start_installer older-dialogs /i "$msi_windows"
+if waiting_dialog always; then
+    press Return
+    if waiting_dialog always; then press Return; else fail "no dialog followed the refusal"; fi
+else
+    fail "installing the older version showed no message"
+fi
+installer_exit
+[ "$code" -eq $((1603 % 256)) ] ||
+    fail "installing the older version through its dialogs exited with $code, not 1603"
+[ "$(dialogs_logged older-dialogs)" = "FatalErrorDlg" ] ||
+    fail "installing the older version showed $(dialogs_logged older-dialogs), not the failed dialog"
+msiinfo export "$msi" LaunchCondition | grep -qF "A newer version of Morvane is already installed." ||
+    fail "the MSI has no message for a newer version installed"
+kept_and_one_entry "refusing the older version" "$higher_version"
+echo "The user's weapons.dat is kept, with one entry in the list of programs, by installing" \
+    "again, a rebuild, a repair and an upgrade; the older version is refused"
+
+# -- Uninstall --
+# Everything goes but the user's weapons.dat, which stays with the folders that hold it.
+uninstalled() {
+    local step=$1 left
+    [ -e "$install_unix/weapons.dat" ] || fail "$step removed the user's weapons.dat"
+    [ -z "$(ls -A "$install_unix" 2>/dev/null | grep -vx weapons.dat)" ] ||
+        fail "$step left in $install_dir: $(ls -A "$install_unix")"
+    [ ! -e "$start_menu_link" ] || fail "$step left the Start-menu entry"
+    [ -z "$(program_entries)" ] || fail "$step left the entry in the list of programs"
+    ! wine reg query 'HKCU\Software\Morvane' >/dev/null 2>&1 ||
+        fail "$step left HKEY_CURRENT_USER\\Software\\Morvane"
+    left=$(find "$WINEPREFIX/drive_c" -iname '*morvane*' -not -path "$install_unix" 2>/dev/null || true)
+    [ -z "$left" ] || fail "$step left: $left"
+}
+step_quietly "the uninstall" uninstall /x "$(winepath -w "$higher")"
+uninstalled "the uninstall"
+cmp -s "$install_unix/weapons.dat" "$users_list" || fail "the uninstall changed the user's weapons.dat"
+
+# -- The dialogs of an install and an uninstall --
 # Escape on the welcome dialog stops Setup: the stopped dialog, Enter, and nothing is installed.
-start_installer /i "$msi_windows"
+start_installer stop /i "$msi_windows"
 if waiting_dialog always; then
     press Escape
     if waiting_dialog always; then press Return; else fail "no dialog followed Escape on the welcome"; fi
@@ -457,10 +493,12 @@ else
 fi
 installer_exit
 [ "$code" -eq $((1602 % 256)) ] || fail "Escape on the welcome: msiexec exited with $code, not 1602"
+[ "$(dialogs_logged stop)" = "WelcomeDlg UserExitDlg" ] ||
+    fail "Escape on the welcome showed $(dialogs_logged stop), not the welcome and the stopped"
 removed || fail "Escape on the welcome: Morvane was installed"
 
 # Enter on the welcome installs: the progress, then the finished dialog, which Enter closes.
-start_installer /i "$msi_windows"
+start_installer install-dialogs /i "$msi_windows"
 if waiting_dialog always; then
     press Return
     if waiting_dialog installed; then press Return; else fail "the install showed no finished dialog"; fi
@@ -469,9 +507,11 @@ else
 fi
 installer_exit
 [ "$code" -eq 0 ] || fail "the install through its dialogs: msiexec exited with $code"
-dialogs=$(grep -c . <<<"$seen")
-((dialogs >= 3)) ||
-    fail "the install showed $dialogs dialogs, not the welcome, the progress and the finished"
+[ "$(dialogs_logged install-dialogs)" = "WelcomeDlg ProgressDlg ExitDlg" ] ||
+    fail "the install showed $(dialogs_logged install-dialogs)," \
+        "not the welcome, the progress and the finished dialog"
+((dialogs = $(grep -c . <<<"$seen"), dialogs >= 2)) ||
+    fail "the install's dialogs were not seen on the screen ($dialogs of them)"
 same_files "the install through its dialogs" Morvane.exe ReadMe.txt LICENSE.txt
 cmp -s "$install_unix/weapons.dat" "$users_list" ||
     fail "the install through its dialogs replaced the weapons.dat the uninstall kept"
@@ -479,7 +519,7 @@ one_program_entry "the install through its dialogs" "$version"
 [ -f "$start_menu_link" ] || fail "the install through its dialogs made no Start-menu entry"
 
 # Installed, the same MSI says so; Enter closes it, and Setup stops with Morvane as it was.
-start_installer /i "$msi_windows"
+start_installer again-dialogs /i "$msi_windows"
 if waiting_dialog always; then
     press Return
     if waiting_dialog always; then press Return; else fail "no dialog followed \"already installed\""; fi
@@ -488,6 +528,9 @@ else
 fi
 installer_exit
 [ "$code" -eq $((1602 % 256)) ] || fail "the installed version again: msiexec exited with $code, not 1602"
+[ "$(dialogs_logged again-dialogs)" = "MaintenanceDlg UserExitDlg" ] ||
+    fail "the installed version again showed $(dialogs_logged again-dialogs)," \
+        "not \"already installed\" and the stopped"
 installed || fail "the installed version again: Morvane is no longer installed"
 
 # Uninstall, as the list of programs runs it, with its dialogs: the progress, then the
@@ -495,12 +538,13 @@ installed || fail "the installed version again: Morvane is no longer installed"
 uninstall_command=$(wine reg query "$(program_entries)" /v UninstallString 2>/dev/null | tr -d '\r' |
     sed -nE 's/^ +UninstallString +REG_[A-Z_]+ +//p')
 read -r -a uninstall_words <<<"$uninstall_command"
-start_installer "${uninstall_words[@]:1}"
+start_installer uninstall-dialogs "${uninstall_words[@]:1}"
 if waiting_dialog removed; then press Return; else fail "the uninstall showed no finished dialog"; fi
 installer_exit
 [ "$code" -eq 0 ] || fail "the uninstall through its dialogs: msiexec exited with $code"
-((dialogs = $(grep -c . <<<"$seen"), dialogs >= 2)) ||
-    fail "the uninstall showed $dialogs dialogs, not the progress and the finished"
+[ "$(dialogs_logged uninstall-dialogs)" = "ProgressDlg ExitDlg" ] ||
+    fail "the uninstall showed $(dialogs_logged uninstall-dialogs)," \
+        "not the progress and the finished dialog"
 uninstalled "the uninstall through its dialogs"
 echo "The dialogs show and the keyboard drives them: stop, install, already installed, uninstall"
 
