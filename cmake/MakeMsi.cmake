@@ -77,8 +77,8 @@ msibuild(-q "UPDATE `File` SET `Version` = '${file_version}', `Language` = '${fi
 WHERE `File` = 'Morvane.exe'")
 
 # The user's weapon list: NeverOverwrite (128), so no install, repair or upgrade replaces
-# a weapons.dat that is there, and Permanent (16), so no uninstall removes it, that of the
-# older product in an upgrade included (res/win32/Morvane.wxs). wixl knows neither.
+# a weapons.dat that is there, and Permanent (16), so no uninstall removes it
+# (res/win32/Morvane.wxs). wixl knows neither.
 msibuild(-q "UPDATE `Component` SET `Attributes` = 144 WHERE `Component` = 'WeaponList'")
 
 # The upgrade replaces every version up to this one, this one included, so that a rebuild of
