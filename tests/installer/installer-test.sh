@@ -436,7 +436,8 @@ step_quietly "installing the same MSI again" again /i "$msi_windows"
 kept_and_one_entry "installing the same MSI again" "$version"
 step_quietly "installing a rebuild of the same version" rebuilt /i "$(winepath -w "$rebuilt")"
 kept_and_one_entry "installing a rebuild of the same version" "$version"
-# A repair, as the maintenance dialog's Repair asks for one, puts back a missing program.
+# A repair of every feature (REINSTALL=ALL, as msiexec /f asks for one) puts back a missing
+# program.
 rm "$install_unix/Morvane.exe"
 step_quietly "a repair" repair /i "$(winepath -w "$rebuilt")" REINSTALL=ALL
 kept_and_one_entry "a repair" "$version"
