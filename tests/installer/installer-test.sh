@@ -139,7 +139,8 @@ made "$rebuilt"
 [ "$(property "$rebuilt" ProductCode)" != "$product_code" ] ||
     fail "the rebuilt MSI has the same product code as the first"
 # A higher version: the rebuilt package, made version <version>.1 with its own product and
-# package codes, as the next release's build would make it.
+# package codes. Its upgrade rows, made for <version>, take the installed <version> as the
+# next release's would.
 higher_version=$version.1
 higher=$scratch/Morvane-$higher_version-win64.msi
 new_code() { tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid; }
