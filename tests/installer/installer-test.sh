@@ -7,11 +7,12 @@
 # does and waits for it to end. Then the user edits weapons.dat, and the same MSI installed
 # again, a rebuild of the same version (a new product code), a repair and an upgrade to a
 # higher version each keep the edit and leave one entry in the list of programs; an older
-# version is refused. It uninstalls with msiexec /x and checks that nothing is left but the
-# user's weapons.dat. Last, the installer's dialogs, driven by the keyboard on the virtual
-# screen: Escape on the welcome stops it with nothing installed; Enter installs through the
-# progress to the finished dialog; the installed version run again says so; the list of
-# programs' uninstall command removes it through the progress to the finished dialog.
+# version is refused, silently and through its dialogs. It uninstalls with msiexec /x and
+# checks that nothing is left but the user's weapons.dat. Last, the installer's dialogs,
+# driven by the keyboard on the virtual screen: Escape, or Tab to Cancel and Enter, on the
+# welcome stops it with nothing installed; Enter installs through the progress to the
+# finished dialog; the installed version run again says so; the list of programs' uninstall
+# command removes it through the progress to the finished dialog.
 #
 #   installer-test.sh BUILD_DIR SOURCE_DIR VERSION
 #
@@ -485,19 +486,23 @@ uninstalled "the uninstall"
 cmp -s "$install_unix/weapons.dat" "$users_list" || fail "the uninstall changed the user's weapons.dat"
 
 # -- The dialogs of an install and an uninstall --
-# Escape on the welcome dialog stops Setup: the stopped dialog, Enter, and nothing is installed.
-start_installer stop /i "$msi_windows"
-if waiting_dialog always; then
-    press Escape
-    if waiting_dialog always; then press Return; else fail "no dialog followed Escape on the welcome"; fi
-else
-    fail "msiexec /i showed no \"$setup_title\" dialog"
-fi
-installer_exit
-[ "$code" -eq $((1602 % 256)) ] || fail "Escape on the welcome: msiexec exited with $code, not 1602"
-[ "$(dialogs_logged stop)" = "WelcomeDlg UserExitDlg" ] ||
-    fail "Escape on the welcome showed $(dialogs_logged stop), not the welcome and the stopped"
-removed || fail "Escape on the welcome: Morvane was installed"
+# Escape on the welcome dialog stops Setup, and so does Tab, which moves from Install to
+# Cancel, and Enter: the stopped dialog, Enter, and nothing is installed.
+for keys in Escape "Tab Return"; do
+    start_installer stop /i "$msi_windows"
+    if waiting_dialog always; then
+        # shellcheck disable=SC2086 # the keys, one word each
+        press $keys
+        if waiting_dialog always; then press Return; else fail "no dialog followed $keys on the welcome"; fi
+    else
+        fail "msiexec /i showed no \"$setup_title\" dialog"
+    fi
+    installer_exit
+    [ "$code" -eq $((1602 % 256)) ] || fail "$keys on the welcome: msiexec exited with $code, not 1602"
+    [ "$(dialogs_logged stop)" = "WelcomeDlg UserExitDlg" ] ||
+        fail "$keys on the welcome showed $(dialogs_logged stop), not the welcome and the stopped"
+    removed || fail "$keys on the welcome: Morvane was installed"
+done
 
 # Enter on the welcome installs: the progress, then the finished dialog, which Enter closes.
 start_installer install-dialogs /i "$msi_windows"
