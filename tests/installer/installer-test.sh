@@ -123,8 +123,8 @@ product_code=$(property "$msi" ProductCode)
 [[ $product_code =~ ^\{[0-9A-F-]{36}\}$ ]] || fail "the MSI has no product code: $product_code"
 # Morvane.exe's row carries the program's version, in four parts, and its language.
 exe_row=$(msiinfo export "$msi" File | tr -d '\r' | grep -P '^Morvane\.exe\t' || true)
-four_parts=$(sed -E 's/^([0-9]+)\.([0-9]+)$/\1.\2.0.0/; s/^([0-9]+)\.([0-9]+)\.([0-9]+)$/\1.\2.\3.0/' \
-    <<<"$version")
+four_parts=$(sed -E 's/^([0-9]+)\.([0-9]+)$/\1.\2.0.0/' <<<"$version" |
+    sed -E 's/^([0-9]+)\.([0-9]+)\.([0-9]+)$/\1.\2.\3.0/')
 [ "$(cut -f5,6 <<<"$exe_row")" = "$four_parts"$'\t'1033 ] ||
     fail "the MSI's row of Morvane.exe gives no version $four_parts and language 1033: $exe_row"
 
@@ -146,9 +146,9 @@ higher_version=$version.1
 higher=$scratch/Morvane-$higher_version-win64.msi
 new_code() { tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid; }
 cp "$rebuilt" "$higher"
-msibuild "$higher" \
-    -q "UPDATE \`Property\` SET \`Value\` = '$higher_version' WHERE \`Property\` = 'ProductVersion'" \
-    -q "UPDATE \`Property\` SET \`Value\` = '{$(new_code)}' WHERE \`Property\` = 'ProductCode'"
+set_property() { echo "UPDATE \`Property\` SET \`Value\` = '$2' WHERE \`Property\` = '$1'"; }
+msibuild "$higher" -q "$(set_property ProductVersion "$higher_version")" \
+    -q "$(set_property ProductCode "{$(new_code)}")"
 msibuild "$higher" -s "Morvane $higher_version" Harvel "x64;1033" "{$(new_code)}"
 [ "$(property "$higher" ProductVersion)" = "$higher_version" ] ||
     fail "could not make the MSI of version $higher_version"
@@ -341,8 +341,10 @@ setup_title="Morvane $version Setup"
 # The dialogs of this prefix shown now, one window id a line: the installer's, and Wine's
 # message box of an installer's error.
 dialogs_shown() {
-    { shown_by_this_prefix "$setup_title" || true; shown_by_this_prefix "Install Failed" || true; } |
-        awk '{ print $1 }'
+    {
+        shown_by_this_prefix "$setup_title" || true
+        shown_by_this_prefix "Install Failed" || true
+    } | awk '{ print $1 }'
 }
 # Records the dialogs of `shown` not seen before; the newest becomes `dialog`.
 note_dialogs() {
@@ -460,8 +462,10 @@ installer_exit
 [ "$code" -eq $((1603 % 256)) ] ||
     fail "installing the older version through its dialogs exited with $code, not 1603"
 [ "$(dialogs_logged older-dialogs)" = "FatalErrorDlg" ] ||
-    fail "installing the older version showed $(dialogs_logged older-dialogs), not the failed dialog"
-msiinfo export "$msi" LaunchCondition | grep -qF "A newer version of Morvane is already installed." ||
+    fail "installing the older version showed $(dialogs_logged older-dialogs)," \
+        "not the failed dialog"
+newer_installed="A newer version of Morvane is already installed."
+msiinfo export "$msi" LaunchCondition | grep -qF "$newer_installed" ||
     fail "the MSI has no message for a newer version installed"
 kept_and_one_entry "refusing the older version" "$higher_version"
 echo "The user's weapons.dat is kept, with one entry in the list of programs, by installing" \
@@ -472,18 +476,20 @@ echo "The user's weapons.dat is kept, with one entry in the list of programs, by
 uninstalled() {
     local step=$1 left
     [ -e "$install_unix/weapons.dat" ] || fail "$step removed the user's weapons.dat"
-    [ -z "$(ls -A "$install_unix" 2>/dev/null | grep -vx weapons.dat)" ] ||
+    [ -z "$(find "$install_unix" -mindepth 1 -not -name weapons.dat 2>/dev/null)" ] ||
         fail "$step left in $install_dir: $(ls -A "$install_unix")"
     [ ! -e "$start_menu_link" ] || fail "$step left the Start-menu entry"
     [ -z "$(program_entries)" ] || fail "$step left the entry in the list of programs"
     ! wine reg query 'HKCU\Software\Morvane' >/dev/null 2>&1 ||
         fail "$step left HKEY_CURRENT_USER\\Software\\Morvane"
-    left=$(find "$WINEPREFIX/drive_c" -iname '*morvane*' -not -path "$install_unix" 2>/dev/null || true)
+    left=$(find "$WINEPREFIX/drive_c" -iname '*morvane*' -not -path "$install_unix" 2>/dev/null ||
+        true)
     [ -z "$left" ] || fail "$step left: $left"
 }
 step_quietly "the uninstall" uninstall /x "$(winepath -w "$higher")"
 uninstalled "the uninstall"
-cmp -s "$install_unix/weapons.dat" "$users_list" || fail "the uninstall changed the user's weapons.dat"
+cmp -s "$install_unix/weapons.dat" "$users_list" ||
+    fail "the uninstall changed the user's weapons.dat"
 
 # -- The dialogs of an install and an uninstall --
 # Escape on the welcome dialog stops Setup, and so does Tab, which moves from Install to
@@ -493,12 +499,17 @@ for keys in Escape "Tab Return"; do
     if waiting_dialog always; then
         # shellcheck disable=SC2086 # the keys, one word each
         press $keys
-        if waiting_dialog always; then press Return; else fail "no dialog followed $keys on the welcome"; fi
+        if waiting_dialog always; then
+            press Return
+        else
+            fail "no dialog followed $keys on the welcome"
+        fi
     else
         fail "msiexec /i showed no \"$setup_title\" dialog"
     fi
     installer_exit
-    [ "$code" -eq $((1602 % 256)) ] || fail "$keys on the welcome: msiexec exited with $code, not 1602"
+    [ "$code" -eq $((1602 % 256)) ] ||
+        fail "$keys on the welcome: msiexec exited with $code, not 1602"
     [ "$(dialogs_logged stop)" = "WelcomeDlg UserExitDlg" ] ||
         fail "$keys on the welcome showed $(dialogs_logged stop), not the welcome and the stopped"
     removed || fail "$keys on the welcome: Morvane was installed"
@@ -508,7 +519,11 @@ done
 start_installer install-dialogs /i "$msi_windows"
 if waiting_dialog always; then
     press Return
-    if waiting_dialog installed; then press Return; else fail "the install showed no finished dialog"; fi
+    if waiting_dialog installed; then
+        press Return
+    else
+        fail "the install showed no finished dialog"
+    fi
 else
     fail "msiexec /i showed no \"$setup_title\" dialog"
 fi
@@ -529,12 +544,17 @@ one_program_entry "the install through its dialogs" "$version"
 start_installer again-dialogs /i "$msi_windows"
 if waiting_dialog always; then
     press Return
-    if waiting_dialog always; then press Return; else fail "no dialog followed \"already installed\""; fi
+    if waiting_dialog always; then
+        press Return
+    else
+        fail "no dialog followed \"already installed\""
+    fi
 else
     fail "msiexec /i of the installed version showed no \"$setup_title\" dialog"
 fi
 installer_exit
-[ "$code" -eq $((1602 % 256)) ] || fail "the installed version again: msiexec exited with $code, not 1602"
+[ "$code" -eq $((1602 % 256)) ] ||
+    fail "the installed version again: msiexec exited with $code, not 1602"
 [ "$(dialogs_logged again-dialogs)" = "MaintenanceDlg UserExitDlg" ] ||
     fail "the installed version again showed $(dialogs_logged again-dialogs)," \
         "not \"already installed\" and the stopped"
@@ -542,11 +562,15 @@ installed || fail "the installed version again: Morvane is no longer installed"
 
 # Uninstall, as the list of programs runs it, with its dialogs: the progress, then the
 # finished dialog, which Enter closes.
-uninstall_command=$(wine reg query "$(program_entries)" /v UninstallString 2>/dev/null | tr -d '\r' |
-    sed -nE 's/^ +UninstallString +REG_[A-Z_]+ +//p')
+uninstall_command=$(entry_value UninstallString \
+    "$(wine reg query "$(program_entries)" /v UninstallString 2>/dev/null | tr -d '\r')")
 read -r -a uninstall_words <<<"$uninstall_command"
 start_installer uninstall-dialogs "${uninstall_words[@]:1}"
-if waiting_dialog removed; then press Return; else fail "the uninstall showed no finished dialog"; fi
+if waiting_dialog removed; then
+    press Return
+else
+    fail "the uninstall showed no finished dialog"
+fi
 installer_exit
 [ "$code" -eq 0 ] || fail "the uninstall through its dialogs: msiexec exited with $code"
 [ "$(dialogs_logged uninstall-dialogs)" = "ProgressDlg ExitDlg" ] ||
