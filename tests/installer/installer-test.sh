@@ -380,9 +380,10 @@ waiting_dialog() {
     return 1
 }
 always() { true; }
-# Sends keys to the dialog shown, and waits for it to go.
+# Sends keys to the dialog shown, which first takes the keyboard (another program's window on
+# the same screen may hold it), and waits for the dialog to go.
 press() {
-    xdotool key "$@"
+    xdotool windowfocus "$dialog" key "$@"
     for _ in $(seq 200); do
         dialogs_shown | grep -qxF "$dialog" || return 0
         sleep 0.05
