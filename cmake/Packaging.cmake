@@ -17,8 +17,11 @@ if(WIN32)
     # Morvane.exe, weapons.dat beside it, ReadMe.txt and LICENSE.txt.
     #
     # The installer is a Windows Installer package that wixl (Debian's msitools) makes from
-    # the files cpack stages, through cpack's External generator and cmake/MakeMsi.cmake.
+    # the files cpack stages, through cpack's External generator and cmake/MakeMsi.cmake;
+    # msibuild adds what wixl cannot write, the dialogs among it (res/win32/msi-ui/).
     find_program(MORVANE_WIXL wixl REQUIRED)
+    find_program(MORVANE_MSIBUILD msibuild REQUIRED)
+    find_program(MORVANE_MSIINFO msiinfo REQUIRED)
     set(CPACK_GENERATOR "ZIP;External")
     set(CPACK_PACKAGE_NAME "Morvane")
     set(CPACK_PACKAGE_VENDOR "Harvel")
@@ -39,7 +42,10 @@ if(WIN32)
     set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${PROJECT_SOURCE_DIR}/cmake/MakeMsi.cmake")
     # What MakeMsi.cmake needs; cpack hands on only variables named CPACK_*.
     set(CPACK_MORVANE_WIXL "${MORVANE_WIXL}")
+    set(CPACK_MORVANE_MSIBUILD "${MORVANE_MSIBUILD}")
+    set(CPACK_MORVANE_MSIINFO "${MORVANE_MSIINFO}")
     set(CPACK_MORVANE_WXS "${PROJECT_SOURCE_DIR}/res/win32/Morvane.wxs")
+    set(CPACK_MORVANE_MSI_TABLES "${PROJECT_SOURCE_DIR}/res/win32/msi-ui")
     set(CPACK_MORVANE_ICON "${MORVANE_WINDOWS_ICON}")
     set(CPACK_MORVANE_CONTACT "${MORVANE_CONTACT_ADDRESS}")
 

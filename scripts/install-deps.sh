@@ -10,6 +10,8 @@ packages=(
     clang-format googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     # the dialog font, a virtual screen for screenshots, and the screenshot tool
     fonts-liberation xvfb xauth x11-utils imagemagick
+    # the installer test drives the installer's dialogs with the keyboard
+    xdotool
     # Qt's SVG support: the scalable icon, sharp on high-density screens
     libqt6svg6
     # the .deb: dpkg-shlibdeps finds its dependencies, and cpack asks `file` which files
