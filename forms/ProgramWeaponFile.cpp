@@ -11,6 +11,12 @@
 
 namespace {
 
+// Reading and parsing weapons.dat takes about 2.5 ms a megabyte on the two-core development
+// machine (BM_ReadRows in bench/WeaponListBench.cpp), and longer under Wine or on a slow disk.
+// Above this size a reading could keep the windows from answering for a noticeable time, so it
+// runs behind the progress window instead; a list of under some 250,000 lines reads at once.
+constexpr std::uintmax_t kProgressWindowAfterBytes = 8 * 1024 * 1024;
+
 // The platform names folders in UTF-8. A path made from a plain string takes it in the
 // system's narrow encoding, which on Windows is a code page: a folder named beyond it would
 // not be found.
@@ -59,6 +65,23 @@ std::string ShownFilePath(const std::filesystem::path& file) {
 
 WeaponFile ReadProgramWeaponFile() {
     return ReadWeaponFile(Candidates());
+}
+
+std::optional<WeaponFile> ReadProgramWeaponFileFollowed() {
+    const std::vector<std::filesystem::path> candidates = Candidates();
+    const std::uintmax_t bytes = WeaponFileSize(candidates);
+    if (bytes <= kProgressWindowAfterBytes) {
+        return ReadWeaponFile(candidates);
+    }
+    WeaponFile file;
+    const bool finished = GetPlatform().RunWithProgress(
+        "Reading the weapon list...", static_cast<std::int64_t>(bytes), [&](ProgressControl& p) {
+            file = ReadWeaponFile(candidates, {&p.cancel, &p.done});
+        });
+    if (!finished) {
+        return std::nullopt;  // cancelled, even if only as the reading ended
+    }
+    return file;
 }
 
 // A weapons.dat that is there but cannot be read is reported as such: looking elsewhere

@@ -1,8 +1,10 @@
 #include "rules/WeaponList.h"
 
+#include <algorithm>
 #include <array>
 
 #include "numbers/NumberText.h"
+#include "rules/TextDecoder.h"
 
 namespace {
 
@@ -97,31 +99,52 @@ void WeaponListReader::TakeCharacter(char c) {
 }
 
 void WeaponListReader::Feed(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (m_ended) {
-            return;
-        }
+    if (!m_ended) {
+        FeedText(m_decoder.Decode(bytes, m_decoded));
+    }
+}
+
+// The characters that are neither CR, LF nor Ctrl-Z go into the piece a run at a time, up to
+// the piece's end; those three are taken one by one.
+void WeaponListReader::FeedText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && !m_ended) {
         if (m_pendingCR) {
             m_pendingCR = false;
-            if (c == '\n') {
+            if (text[at] == '\n') {
+                ++at;
                 TakeCharacter('\n');  // CR LF reads as LF
                 continue;
             }
             TakeCharacter('\r');  // a lone CR stays
         }
-        if (c == kCtrlZ) {
-            m_ended = true;
-            return;
-        }
-        if (c == '\r') {
-            m_pendingCR = true;
+        const std::size_t end = std::min(text.size(), at + (kPieceLength - m_piece.size()));
+        const std::size_t special = text.substr(0, end).find_first_of("\r\n\x1a", at);
+        const std::size_t runEnd = special == std::string_view::npos ? end : special;
+        m_piece.append(text.substr(at, runEnd - at));
+        at = runEnd;
+        if (m_piece.size() == kPieceLength) {
+            EndPiece();
             continue;
         }
-        TakeCharacter(c);
+        if (at == text.size()) {
+            break;
+        }
+        const char c = text[at++];
+        if (c == kCtrlZ) {
+            m_ended = true;
+        } else if (c == '\r') {
+            m_pendingCR = true;
+        } else {
+            TakeCharacter(c);
+        }
     }
 }
 
 void WeaponListReader::Finish() {
+    if (!m_ended) {
+        FeedText(m_decoder.Finish(m_decoded));
+    }
     if (m_pendingCR) {
         m_pendingCR = false;
         TakeCharacter('\r');
@@ -204,19 +227,6 @@ bool IsValidUtf8(std::string_view s) {
         i += length;
     }
     return true;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 }  // namespace
