@@ -11,11 +11,12 @@
 
 namespace {
 
-// Reading and parsing weapons.dat takes about 2.5 ms a megabyte on the two-core development
-// machine (BM_ReadRows in bench/WeaponListBench.cpp), and longer under Wine or on a slow disk.
-// Above this size a reading could keep the windows from answering for a noticeable time, so it
-// runs behind the progress window instead; a list of under some 250,000 lines reads at once.
-constexpr std::uintmax_t kProgressWindowAfterBytes = 8 * 1024 * 1024;
+// Reading weapons.dat into rows takes about 4.6 ms a megabyte on the two-core development
+// machine (BM_ReadRows in bench/WeaponListBench.cpp; UTF-16 about 4.2 ms a megabyte of the
+// file), longer under Wine or from a slow disk. From about 16 MiB on (some 600,000 lines, a
+// tenth of a second here) the windows would stop answering for long enough to notice, so such
+// a list is read behind the progress window instead.
+constexpr std::uintmax_t kProgressWindowAfterBytes = 16 * 1024 * 1024;
 
 // The platform names folders in UTF-8. A path made from a plain string takes it in the
 // system's narrow encoding, which on Windows is a code page: a folder named beyond it would

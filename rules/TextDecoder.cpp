@@ -37,24 +37,31 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// Writes a code point as UTF-8 at `out` (room for four bytes); returns the end of what it wrote.
+char* WriteUtf8(char* out, char32_t code) {
+    if (code < 0x80) {
+        *out++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    char bytes[4];
+    text.append(bytes, static_cast<std::size_t>(WriteUtf8(bytes, code) - bytes));
 }
 
 std::string_view TextDecoder::FindMark(std::string_view bytes, std::string& scratch) {
@@ -114,47 +121,49 @@ std::string_view TextDecoder::Finish(std::string& scratch) {
     return scratch;
 }
 
+// Each unit is written in place into room made beforehand: a unit becomes at most three bytes
+// of UTF-8, and a pair four for its two units.
 void TextDecoder::DecodeUtf16(std::string_view bytes, std::string& text) {
     const bool little = m_encoding == Encoding::Utf16LittleEndian;
     const auto unitOf = [little](unsigned char first, unsigned char second) {
         return static_cast<char16_t>(little ? first | (second << 8) : (first << 8) | second);
     };
-    // ASCII takes one byte of UTF-8 for two of UTF-16; the rest at most three for two.
-    text.reserve(text.size() + bytes.size() / 2 * 3 + 8);
+    const std::size_t start = text.size();
+    // The units here, one more from a byte held back, and a held surrogate's U+FFFD.
+    text.resize(start + (bytes.size() / 2 + 2) * 3);
+    char* out = text.data() + start;
     std::size_t at = 0;
     if (m_oddByte >= 0 && !bytes.empty()) {
-        TakeUnit(
+        out = TakeUnit(
             unitOf(static_cast<unsigned char>(m_oddByte), static_cast<unsigned char>(bytes[0])),
-            text);
+            out);
         m_oddByte = -1;
         at = 1;
     }
     for (; at + 1 < bytes.size(); at += 2) {
-        TakeUnit(unitOf(static_cast<unsigned char>(bytes[at]),
-                        static_cast<unsigned char>(bytes[at + 1])),
-                 text);
+        out = TakeUnit(unitOf(static_cast<unsigned char>(bytes[at]),
+                              static_cast<unsigned char>(bytes[at + 1])),
+                       out);
     }
     if (at < bytes.size()) {
         m_oddByte = static_cast<unsigned char>(bytes[at]);
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
-void TextDecoder::TakeUnit(char16_t unit, std::string& text) {
+char* TextDecoder::TakeUnit(char16_t unit, char* out) {
     if (m_highSurrogate != 0) {
         const char16_t high = m_highSurrogate;
         m_highSurrogate = 0;
         if (IsLowSurrogate(unit)) {
-            AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) +
-                                 (static_cast<char32_t>(unit) - 0xDC00));
-            return;
+            return WriteUtf8(out, 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) +
+                                      (static_cast<char32_t>(unit) - 0xDC00));
         }
-        AppendUtf8(text, kReplacementCharacter);  // the pair never came: only it is lost
+        out = WriteUtf8(out, kReplacementCharacter);  // the pair never came: only it is lost
     }
     if (IsHighSurrogate(unit)) {
         m_highSurrogate = unit;
-    } else if (IsLowSurrogate(unit)) {
-        AppendUtf8(text, kReplacementCharacter);
-    } else {
-        AppendUtf8(text, unit);
+        return out;
     }
+    return WriteUtf8(out, IsLowSurrogate(unit) ? kReplacementCharacter : unit);
 }

@@ -32,7 +32,8 @@ class TextDecoder {
     // Looks at the first bytes for a mark; returns the bytes after what it took.
     std::string_view FindMark(std::string_view bytes, std::string& scratch);
     void DecodeUtf16(std::string_view bytes, std::string& text);
-    void TakeUnit(char16_t unit, std::string& text);
+    // Writes the text of the next unit at `out`; returns the end of what it wrote.
+    char* TakeUnit(char16_t unit, char* out);
 
     Encoding m_encoding = Encoding::Undecided;
     std::string m_start;           // the first bytes, while they may still be a mark

@@ -11,23 +11,40 @@ namespace {
 constexpr std::size_t kPieceLength = 99;  // a 100-byte buffer and its terminator
 constexpr char kCtrlZ = 26;
 
+// The characters the text mode reads apart: CR (before LF), LF and Ctrl-Z.
+bool IsLineControl(char c) {
+    return c == '\r' || c == '\n' || c == kCtrlZ;
+}
+
 // strtok: skips delimiters, takes the run up to the next one and consumes it. Once a field
-// is missing, every later one is too.
+// is missing, every later one is too. The delimiters are one or two characters, compared in
+// place: a search of the set for every character of the line would cost more than the rest
+// of the reading together.
 class Tokenizer {
   public:
     explicit Tokenizer(std::string_view text) : m_text(text) {}
+    // `delimiters`: one or two characters.
     bool Next(std::string_view delimiters, std::string_view& field) {
         if (m_done) {
             return false;
         }
-        const std::size_t start = m_text.find_first_not_of(delimiters, m_pos);
-        if (start == std::string_view::npos) {
+        const char first = delimiters[0];
+        const char second = delimiters.size() > 1 ? delimiters[1] : first;
+        const auto isDelimiter = [first, second](char c) { return c == first || c == second; };
+        std::size_t start = m_pos;
+        while (start < m_text.size() && isDelimiter(m_text[start])) {
+            ++start;
+        }
+        if (start == m_text.size()) {
             m_done = true;
             return false;
         }
-        const std::size_t end = m_text.find_first_of(delimiters, start);
-        field = m_text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < m_text.size() && !isDelimiter(m_text[end])) {
+            ++end;
+        }
+        field = m_text.substr(start, end - start);
+        if (end == m_text.size()) {
             m_done = true;  // ran to the end: nothing is left
         } else {
             m_pos = end + 1;
@@ -119,8 +136,10 @@ void WeaponListReader::FeedText(std::string_view text) {
             TakeCharacter('\r');  // a lone CR stays
         }
         const std::size_t end = std::min(text.size(), at + (kPieceLength - m_piece.size()));
-        const std::size_t special = text.substr(0, end).find_first_of("\r\n\x1a", at);
-        const std::size_t runEnd = special == std::string_view::npos ? end : special;
+        std::size_t runEnd = at;
+        while (runEnd < end && !IsLineControl(text[runEnd])) {
+            ++runEnd;
+        }
         m_piece.append(text.substr(at, runEnd - at));
         at = runEnd;
         if (m_piece.size() == kPieceLength) {

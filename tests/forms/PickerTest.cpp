@@ -338,7 +338,7 @@ TEST_F(PickerTest, AListWithNoWeaponRowSaysSoInsteadOfAnEmptyPicker) {
 // written) and opens no picker.
 TEST_F(PickerTest, ALongListIsReadBehindTheProgressWindowAndCancelChangesNothing) {
     std::string list = "; a long list\r\n* 1-Handed Blunt Weapons\r\n";
-    while (list.size() <= 9 * 1024 * 1024) {
+    while (list.size() <= 17 * 1024 * 1024) {
         list += "Mace " + std::to_string(list.size()) + ", 6, 30, 1\r\n";
     }
     folder.Write("weapons.dat", list);
@@ -379,7 +379,7 @@ TEST_F(PickerTest, ALongListIsReadBehindTheProgressWindowAndCancelChangesNothing
     EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "6");
 
     // A list just under the size reads at once, with no window.
-    folder.Write("weapons.dat", list.substr(0, 8 * 1024 * 1024));
+    folder.Write("weapons.dat", list.substr(0, 16 * 1024 * 1024));
     dlg.Click(IDC_PICK_WEAPON1);
     EXPECT_TRUE(platform.TakeProgressRuns().empty());
     EXPECT_EQ(platform.TakeModalRuns().size(), 2u);

@@ -97,7 +97,7 @@ TEST_F(WeaponPickerView, OpensWithTheKeyboardOnTheFirstWeaponAndTheKeysPick) {
 TEST_F(WeaponPickerView, ALongListIsReadBehindTheProgressWindowWithCancel) {
     std::string list = "* 1-Handed Blunt Weapons\r\n";
     int rows = 1;
-    while (list.size() <= 12 * 1024 * 1024) {
+    while (list.size() <= 17 * 1024 * 1024) {
         list += "Mace " + std::to_string(rows++) + ", 6, 30, 1\r\n";
     }
     folder.Write("weapons.dat", list);
