@@ -92,7 +92,7 @@ void BM_PickerListOnQt(benchmark::State& state) {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PickerListOnQt)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerListOnQt)->Arg(100000)->Arg(2000001)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,6 +36,23 @@ void BM_ReadRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRows)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same list saved by Notepad as "Unicode": UTF-16 little-endian with its mark.
+void BM_ReadRowsUtf16(benchmark::State& state) {
+    const std::string text = LargeWeaponList(static_cast<int>(state.range(0)));
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    for (auto _ : state) {
+        auto rows = ReadWeaponRows(bytes);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadRowsUtf16)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A Pick opening the picker on the file: read once, shown as text, into the list's rows.
 void BM_PickerFillsItsList(benchmark::State& state) {
     BenchPlatform platform;
@@ -61,6 +78,7 @@ void BM_PickerFillsItsList(benchmark::State& state) {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PickerFillsItsList)->Arg(100000)->Unit(benchmark::kMillisecond);
+// 2,000,001 lines: the longest list users have reported.
+BENCHMARK(BM_PickerFillsItsList)->Arg(100000)->Arg(2000001)->Unit(benchmark::kMillisecond);
 
 }  // namespace

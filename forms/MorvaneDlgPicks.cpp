@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -6,6 +8,7 @@
 #include "forms/ProgramWeaponFile.h"
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
+#include "rules/WeaponList.h"
 
 namespace {
 
@@ -24,14 +27,31 @@ const char* UseEntry(CMorvaneDlg::PickTarget target) {
     return "&Use This Weapon";
 }
 
+// A list that was read but names no weapon (an empty file, comments or headers only) would
+// open a picker with nothing to pick: the user hears which file it is instead.
+bool ShowWhyNoWeaponToPick(CDialog& asking, const WeaponFile& file) {
+    if (!std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow)) {
+        return false;
+    }
+    asking.MessageBox("The weapon list holds no weapon.\n" + ShownFilePath(file.path) +
+                          " has no weapon rows: a weapon is a line of its name, damage, delay "
+                          "and hands, such as \"Bronze Mace, 6, 30, 1\".",
+                      MessageIcon::Exclamation);
+    return true;
+}
+
 }  // namespace
 
 // A Pick command: the file is read once, the picker shows those rows, the chosen weapon goes
 // into the target's pair of fields, and in every case the form is written (it is not read
-// first).
+// first); only a reading the user cancelled leaves the form as it was.
 void CMorvaneDlg::PickWeaponInto(PickTarget target) {
-    WeaponFile file = ReadProgramWeaponFile();
-    if (!ShowWhyNoWeaponList(*this, file)) {
+    std::optional<WeaponFile> read = ReadProgramWeaponFileFollowed();
+    if (!read) {
+        return;
+    }
+    WeaponFile& file = *read;
+    if (!ShowWhyNoWeaponList(*this, file) && !ShowWhyNoWeaponToPick(*this, file)) {
         CWeaponPickerDlg picker(std::move(file.rows), UseEntry(target));
         if (picker.DoModal() == IDOK) {
             const PickedWeapon& weapon = g_pickedWeapon;

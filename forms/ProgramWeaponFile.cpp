@@ -11,6 +11,13 @@
 
 namespace {
 
+// Reading weapons.dat into rows takes about 4.6 ms a megabyte on the two-core development
+// machine (BM_ReadRows in bench/WeaponListBench.cpp; UTF-16 about 4.2 ms a megabyte of the
+// file), longer under Wine or from a slow disk. From about 16 MiB on (some 600,000 lines, a
+// tenth of a second here) the windows would stop answering for long enough to notice, so such
+// a list is read behind the progress window instead.
+constexpr std::uintmax_t kProgressWindowAfterBytes = 16 * 1024 * 1024;
+
 // The platform names folders in UTF-8. A path made from a plain string takes it in the
 // system's narrow encoding, which on Windows is a code page: a folder named beyond it would
 // not be found.
@@ -59,6 +66,23 @@ std::string ShownFilePath(const std::filesystem::path& file) {
 
 WeaponFile ReadProgramWeaponFile() {
     return ReadWeaponFile(Candidates());
+}
+
+std::optional<WeaponFile> ReadProgramWeaponFileFollowed() {
+    const std::vector<std::filesystem::path> candidates = Candidates();
+    const std::uintmax_t bytes = WeaponFileSize(candidates);
+    if (bytes <= kProgressWindowAfterBytes) {
+        return ReadWeaponFile(candidates);
+    }
+    WeaponFile file;
+    const bool finished = GetPlatform().RunWithProgress(
+        "Reading the weapon list...", static_cast<std::int64_t>(bytes), [&](ProgressControl& p) {
+            file = ReadWeaponFile(candidates, {&p.cancel, &p.done});
+        });
+    if (!finished) {
+        return std::nullopt;  // cancelled, even if only as the reading ended
+    }
+    return file;
 }
 
 // A weapons.dat that is there but cannot be read is reported as such: looking elsewhere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "rules/WeaponFile.h"
@@ -11,6 +12,11 @@ class CDialog;
 // when there is nothing of that name there, the one in the program's own folder, and then
 // the one in the installed data folder.
 WeaponFile ReadProgramWeaponFile();
+
+// The same, with the user following a long reading: a file large enough to take a noticeable
+// time is read on a thread of its own behind the progress window, with Cancel. Nothing when
+// the user cancelled.
+std::optional<WeaponFile> ReadProgramWeaponFileFollowed();
 
 // When the file gave no list (absent, or there but unreadable), tells the user why in a stop
 // message over `asking` and returns true; returns false for a list that was read. Of an

@@ -1,5 +1,8 @@
 #include "forms/WeaponPickerDlg.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "forms/PickedWeapon.h"
@@ -26,11 +29,28 @@ const Map kMessageMap[] = {
     {IDC_JUMP_PIERCING, N::Clicked, &CWeaponPickerDlg::OnJumpPiercing},
 };
 
+// The list's rows, each made into its text only when the list shows or reads it: a list of
+// millions of rows is shown at once, and holds no second copy of them.
+class WeaponRows : public ListRows {
+  public:
+    explicit WeaponRows(std::shared_ptr<const std::vector<std::string>> rows)
+        : m_rows(std::move(rows)) {}
+    // A list shows at most INT_MAX rows (a file of tens of gigabytes would have more).
+    int Count() const override {
+        return static_cast<int>(
+            std::min<std::size_t>(m_rows->size(), std::numeric_limits<int>::max()));
+    }
+    std::string Row(int index) const override { return DisplayText((*m_rows)[index]); }
+
+  private:
+    std::shared_ptr<const std::vector<std::string>> m_rows;
+};
+
 }  // namespace
 
 CWeaponPickerDlg::CWeaponPickerDlg(std::vector<std::string> rows, std::string useEntry)
     : CDialog(WeaponPickerTemplate(), nullptr),
-      m_rows(std::move(rows)),
+      m_rows(std::make_shared<const std::vector<std::string>>(std::move(rows))),
       m_useEntry(std::move(useEntry)) {}
 
 CWeaponPickerDlg::~CWeaponPickerDlg() = default;
@@ -44,13 +64,16 @@ void CWeaponPickerDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_WEAPON_LIST, m_listWeapons);
 }
 
+// The keyboard starts in the list (the template's first tab stop), on the first row that
+// names a weapon, so Enter or the arrows pick at once.
 BOOL CWeaponPickerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_listWeapons.SetTabStops({25, 45, 75});
-    for (const std::string& row : m_rows) {
-        m_listWeapons.AddString(DisplayText(row));
+    m_listWeapons.SetRows(std::make_shared<WeaponRows>(m_rows));
+    const auto weapon = std::find_if_not(m_rows->begin(), m_rows->end(), IsSectionRow);
+    if (weapon != m_rows->end()) {
+        m_listWeapons.SetCurSel(static_cast<int>(weapon - m_rows->begin()));
     }
-    std::vector<std::string>().swap(m_rows);  // the list holds them now: no second copy
     return TRUE;
 }
 
@@ -87,13 +110,14 @@ void CWeaponPickerDlg::OnContextMenuWeaponList() {
     }
 }
 
+// The file's rows are searched as read: a header is ASCII, and a row shows as that header
+// exactly when its bytes are the header's (a row that is not UTF-8 shows with letters beyond
+// ASCII), so nothing needs to be made into text on the way.
 void CWeaponPickerDlg::JumpTo(const std::string& header) {
-    const int count = m_listWeapons.GetCount();
-    for (int row = 0; row < count; ++row) {
-        if (m_listWeapons.GetText(row) == header) {
-            m_listWeapons.SetTopIndex(row > 0 ? row - 1 : 0);
-            return;
-        }
+    const auto found = std::find(m_rows->begin(), m_rows->end(), header);
+    if (found != m_rows->end()) {
+        const auto row = static_cast<int>(found - m_rows->begin());
+        m_listWeapons.SetTopIndex(row > 0 ? row - 1 : 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,10 @@
 #include "ui/Dialog.h"
 
 // The modal list of weapons.dat. It shows the rows it is given (the Pick command reads the
-// file; the picker opens nothing). A double-click on a row, Enter or the list's context menu
-// hands the selected row's damage, delay and hands back through g_pickedWeapon and closes the
-// picker with OK. The menu's entry says where the weapon goes: `useEntry`, from the Pick.
+// file; the picker opens nothing). It opens with the keyboard in the list and its first weapon
+// row selected. A double-click on a row, Enter or the list's context menu hands the selected
+// row's damage, delay and hands back through g_pickedWeapon and closes the picker with OK. The
+// menu's entry says where the weapon goes: `useEntry`, from the Pick.
 class CWeaponPickerDlg : public CDialog {
   public:
     explicit CWeaponPickerDlg(std::vector<std::string> rows,
@@ -38,6 +40,7 @@ class CWeaponPickerDlg : public CDialog {
     // before it; the selection stays.
     void JumpTo(const std::string& header);
 
-    std::vector<std::string> m_rows;  // the file's rows, until the list holds them
+    // The file's rows as read; the list shows each as text when it draws it.
+    std::shared_ptr<const std::vector<std::string>> m_rows;
     std::string m_useEntry;
 };

@@ -1,9 +1,11 @@
-// libFuzzer target: any bytes as weapons.dat, through the reader and the row parse.
+// libFuzzer target: any bytes as weapons.dat, through the reader (every encoding it reads by a
+// byte-order mark) and the row parse.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/WeaponList.h"
@@ -20,6 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.Finish();
     if (reader.Rows() != rows) {
         std::abort();
+    }
+
+    // UTF-16 in one byte order reads as the same units in the other: the bytes after a mark
+    // swapped in pairs (an odd last byte stays) give the same rows.
+    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+    if (little || bytes.substr(0, 2) == "\xFE\xFF") {
+        std::string swapped(little ? "\xFE\xFF" : "\xFF\xFE");
+        swapped.append(bytes.substr(2));
+        for (std::size_t at = 2; at + 1 < swapped.size(); at += 2) {
+            std::swap(swapped[at], swapped[at + 1]);
+        }
+        if (ReadWeaponRows(swapped) != rows) {
+            std::abort();
+        }
     }
 
     for (const std::string& row : rows) {

@@ -62,7 +62,7 @@ std::string NotAFile(fs::file_type type) {
 
 // Windows has no named pipes or devices among a folder's files, so the regular-file check
 // made before opening is enough.
-WeaponFile ReadRegularFile(const fs::path& file) {
+WeaponFile ReadRegularFile(const fs::path& file, const WorkProgress& progress) {
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) {
@@ -73,7 +73,7 @@ WeaponFile ReadRegularFile(const fs::path& file) {
     }
     WeaponListReader reader;
     std::string buffer(kBlockSize, '\0');
-    while (!reader.Ended()) {
+    while (!reader.Ended() && !progress.Cancelled()) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const auto count = static_cast<std::size_t>(in.gcount());
         if (in.bad()) {
@@ -83,6 +83,7 @@ WeaponFile ReadRegularFile(const fs::path& file) {
             break;
         }
         reader.Feed(std::string_view(buffer.data(), count));
+        progress.Count(static_cast<std::int64_t>(count));
     }
     return ReadOut(file, reader);
 }
@@ -134,7 +135,7 @@ std::error_code LastError() {
 // The name was a regular file when it was looked at, but it may have been swapped for a pipe
 // since: opening without waiting, and checking what was opened, keeps a pipe from holding
 // the program until some writer comes.
-WeaponFile ReadRegularFile(const fs::path& file) {
+WeaponFile ReadRegularFile(const fs::path& file, const WorkProgress& progress) {
     const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         return Unreadable(file, CouldNotRead(LastError()));
@@ -148,7 +149,7 @@ WeaponFile ReadRegularFile(const fs::path& file) {
     }
     WeaponListReader reader;
     std::string buffer(kBlockSize, '\0');
-    while (!reader.Ended()) {
+    while (!reader.Ended() && !progress.Cancelled()) {
         const ssize_t count = ::read(fd.Get(), buffer.data(), buffer.size());
         if (count < 0) {
             if (errno == EINTR) {
@@ -161,6 +162,7 @@ WeaponFile ReadRegularFile(const fs::path& file) {
             break;
         }
         reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+        progress.Count(count);
     }
     return ReadOut(file, reader);
 }
@@ -180,7 +182,7 @@ std::vector<fs::path> WeaponFileCandidates(const fs::path& programDir, const fs:
     return candidates;
 }
 
-WeaponFile ReadWeaponFileAt(const fs::path& file) {
+WeaponFile ReadWeaponFileAt(const fs::path& file, const WorkProgress& progress) {
     // The name itself first: a link counts as something of that name even when it leads
     // nowhere.
     std::error_code error;
@@ -208,15 +210,30 @@ WeaponFile ReadWeaponFileAt(const fs::path& file) {
     if (!fs::is_regular_file(target)) {
         return Unreadable(file, NotAFile(target.type()));
     }
-    return ReadRegularFile(file);
+    return ReadRegularFile(file, progress);
 }
 
-WeaponFile ReadWeaponFile(const std::vector<fs::path>& candidates) {
+WeaponFile ReadWeaponFile(const std::vector<fs::path>& candidates, const WorkProgress& progress) {
     for (const fs::path& candidate : candidates) {
-        WeaponFile file = ReadWeaponFileAt(candidate);
+        WeaponFile file = ReadWeaponFileAt(candidate, progress);
         if (file.state != WeaponFile::State::Absent) {
             return file;
         }
     }
     return WeaponFile{};
+}
+
+std::uintmax_t WeaponFileSize(const std::vector<fs::path>& candidates) {
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (fs::symlink_status(candidate, error).type() == fs::file_type::not_found) {
+            continue;  // nothing of that name: ReadWeaponFile looks further too
+        }
+        if (!fs::is_regular_file(fs::status(candidate, error)) || error) {
+            return 0;
+        }
+        const std::uintmax_t size = fs::file_size(candidate, error);
+        return error ? 0 : size;
+    }
+    return 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "rules/WorkProgress.h"
 
 // Where weapons.dat is looked for, in order: the current folder, the program's own folder,
 // then the data folder the installation puts it in. The current folder comes first so a
@@ -31,10 +34,16 @@ struct WeaponFile {
 
 // Looks at one place and reads what is there. Only a regular file is ever read; a folder, a
 // named pipe, a device or a socket is reported without being read, and nothing here waits
-// for a pipe's writer or a device.
-WeaponFile ReadWeaponFileAt(const std::filesystem::path& file);
+// for a pipe's writer or a device. `progress` counts the bytes read; once it is cancelled the
+// reading stops between two blocks, and what it gives is then to be dropped.
+WeaponFile ReadWeaponFileAt(const std::filesystem::path& file, const WorkProgress& progress = {});
 
 // The first candidate with anything of that name decides: it is read, or why it cannot be
 // is reported. A later candidate is looked at only when the earlier ones have nothing of that
 // name at all, so an unreadable list of the user's own is never quietly swapped for another.
-WeaponFile ReadWeaponFile(const std::vector<std::filesystem::path>& candidates);
+WeaponFile ReadWeaponFile(const std::vector<std::filesystem::path>& candidates,
+                          const WorkProgress& progress = {});
+
+// The size in bytes of the file ReadWeaponFile would read now; 0 when it would read none. It
+// tells how long the reading may take, and nothing more: the file may change before it is read.
+std::uintmax_t WeaponFileSize(const std::vector<std::filesystem::path>& candidates);

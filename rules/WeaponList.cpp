@@ -1,31 +1,50 @@
 #include "rules/WeaponList.h"
 
+#include <algorithm>
 #include <array>
 
 #include "numbers/NumberText.h"
+#include "rules/TextDecoder.h"
 
 namespace {
 
 constexpr std::size_t kPieceLength = 99;  // a 100-byte buffer and its terminator
 constexpr char kCtrlZ = 26;
 
+// The characters the text mode reads apart: CR (before LF), LF and Ctrl-Z.
+bool IsLineControl(char c) {
+    return c == '\r' || c == '\n' || c == kCtrlZ;
+}
+
 // strtok: skips delimiters, takes the run up to the next one and consumes it. Once a field
-// is missing, every later one is too.
+// is missing, every later one is too. The delimiters are one or two characters, compared in
+// place: a search of the set for every character of the line would cost more than the rest
+// of the reading together.
 class Tokenizer {
   public:
     explicit Tokenizer(std::string_view text) : m_text(text) {}
+    // `delimiters`: one or two characters.
     bool Next(std::string_view delimiters, std::string_view& field) {
         if (m_done) {
             return false;
         }
-        const std::size_t start = m_text.find_first_not_of(delimiters, m_pos);
-        if (start == std::string_view::npos) {
+        const char first = delimiters[0];
+        const char second = delimiters.size() > 1 ? delimiters[1] : first;
+        const auto isDelimiter = [first, second](char c) { return c == first || c == second; };
+        std::size_t start = m_pos;
+        while (start < m_text.size() && isDelimiter(m_text[start])) {
+            ++start;
+        }
+        if (start == m_text.size()) {
             m_done = true;
             return false;
         }
-        const std::size_t end = m_text.find_first_of(delimiters, start);
-        field = m_text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < m_text.size() && !isDelimiter(m_text[end])) {
+            ++end;
+        }
+        field = m_text.substr(start, end - start);
+        if (end == m_text.size()) {
             m_done = true;  // ran to the end: nothing is left
         } else {
             m_pos = end + 1;
@@ -97,31 +116,54 @@ void WeaponListReader::TakeCharacter(char c) {
 }
 
 void WeaponListReader::Feed(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (m_ended) {
-            return;
-        }
+    if (!m_ended) {
+        FeedText(m_decoder.Decode(bytes, m_decoded));
+    }
+}
+
+// The characters that are neither CR, LF nor Ctrl-Z go into the piece a run at a time, up to
+// the piece's end; those three are taken one by one.
+void WeaponListReader::FeedText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && !m_ended) {
         if (m_pendingCR) {
             m_pendingCR = false;
-            if (c == '\n') {
+            if (text[at] == '\n') {
+                ++at;
                 TakeCharacter('\n');  // CR LF reads as LF
                 continue;
             }
             TakeCharacter('\r');  // a lone CR stays
         }
-        if (c == kCtrlZ) {
-            m_ended = true;
-            return;
+        const std::size_t end = std::min(text.size(), at + (kPieceLength - m_piece.size()));
+        std::size_t runEnd = at;
+        while (runEnd < end && !IsLineControl(text[runEnd])) {
+            ++runEnd;
         }
-        if (c == '\r') {
-            m_pendingCR = true;
+        m_piece.append(text.substr(at, runEnd - at));
+        at = runEnd;
+        if (m_piece.size() == kPieceLength) {
+            EndPiece();
             continue;
         }
-        TakeCharacter(c);
+        if (at == text.size()) {
+            break;
+        }
+        const char c = text[at++];
+        if (c == kCtrlZ) {
+            m_ended = true;
+        } else if (c == '\r') {
+            m_pendingCR = true;
+        } else {
+            TakeCharacter(c);
+        }
     }
 }
 
 void WeaponListReader::Finish() {
+    if (!m_ended) {
+        FeedText(m_decoder.Finish(m_decoded));
+    }
     if (m_pendingCR) {
         m_pendingCR = false;
         TakeCharacter('\r');
@@ -204,19 +246,6 @@ bool IsValidUtf8(std::string_view s) {
         i += length;
     }
     return true;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 }  // namespace

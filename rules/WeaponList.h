@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/TextDecoder.h"
+
 // The rows of the weapon picker's list, read from the bytes of weapons.dat by this program's
-// rule: text mode (CR LF is LF, a lone CR stays, Ctrl-Z ends the file), lines taken 99
-// characters at a time, and each line judged by its first character: ";" comment, LF blank,
-// "*" section header, anything else a weapon.
+// rule: the file's text (TextDecoder: a UTF-8 or UTF-16 file with its byte-order mark reads as
+// the same text in UTF-8 without one), read in text mode (CR LF is LF, a lone CR stays, Ctrl-Z
+// ends the file), lines taken 99 bytes of that text at a time, and each line judged by its
+// first character: ";" comment, LF blank, "*" section header, anything else a weapon.
 //
 // A section row is the header without its LF. A weapon row is damage, TAB, delay, TAB,
 // hands, TAB, name, each field copied as it stands and "(null)" where it is missing.
@@ -22,9 +25,12 @@ class WeaponListReader {
     std::vector<std::string>& Rows() { return m_rows; }
 
   private:
+    void FeedText(std::string_view text);
     void TakeCharacter(char c);
     void EndPiece();
 
+    TextDecoder m_decoder;
+    std::string m_decoded;  // the text of the bytes fed last, when it is not those bytes
     std::vector<std::string> m_rows;
     std::string m_piece;  // the line being read, at most 99 characters
     bool m_pendingCR = false;

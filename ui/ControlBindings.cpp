@@ -80,6 +80,25 @@ int CListBox::GetCurSel() const {
     return c == nullptr ? -1 : c->curSel;
 }
 
+int CListBox::SetCurSel(int index) {
+    Control* c = Target();
+    if (c == nullptr || c->Has(kNoSelection)) {
+        return -1;
+    }
+    const int count = c->RowCount();
+    c->curSel = index >= 0 && index < count ? index : -1;
+    if (c->curSel >= 0) {
+        const int shown = c->VisibleRows();
+        if (c->curSel < c->topRow) {
+            c->topRow = c->curSel;
+        } else if (c->curSel >= c->topRow + shown) {
+            c->topRow = std::min(c->curSel - shown + 1, std::max(0, count - shown));
+        }
+    }
+    Changed();
+    return c->curSel;
+}
+
 std::string CListBox::GetText(int index) const {
     const Control* c = Target();
     return c == nullptr ? std::string() : c->RowText(index);

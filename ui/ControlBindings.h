@@ -37,6 +37,9 @@ class CListBox : public CWndBinding {
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;
+    // Selects a row (-1: none) and scrolls only as far as it takes to show it; the list's
+    // owner is not notified, as for any change the program makes itself.
+    int SetCurSel(int index);
     std::string GetText(int index) const;
     // The rows as they stand, as a source that later changes of the list leave alone: the
     // list's own source, or a copy of the rows added one by one. No rows without a window.

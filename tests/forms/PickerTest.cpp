@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "forms/WeaponPickerDlg.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
+#include "rules/WeaponList.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 #include "support/UnreadableWeaponFiles.h"
@@ -83,7 +85,9 @@ class PickerTest : public ::testing::Test {
     CMorvaneDlg dlg;
 };
 
-TEST_F(PickerTest, PickerListsTheFileWithItsTabStops) {
+// The picker opens with the keyboard in the list, on the first weapon row, so Enter and the
+// arrows work at once.
+TEST_F(PickerTest, PickerListsTheFileWithTheKeyboardOnTheFirstWeapon) {
     int rows = 0;
     std::string mace;
     platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
@@ -91,15 +95,37 @@ TEST_F(PickerTest, PickerListsTheFileWithItsTabStops) {
         rows = list.RowCount();
         mace = list.RowText(kBronzeMace);
         EXPECT_EQ(list.tabStops, (std::vector<int>{25, 45, 75}));
-        EXPECT_EQ(list.curSel, -1);
+        EXPECT_EQ(list.curSel, kBronzeMace);
         EXPECT_EQ(list.topRow, 0);
-        EXPECT_EQ(picker.FocusId(), IDCANCEL);
+        EXPECT_EQ(picker.FocusId(), IDC_WEAPON_LIST);
         EXPECT_EQ(picker.GetWindowText(), "Weapons");
-        picker.Click(IDCANCEL);
+        picker.PressEnter();
     });
     dlg.Click(IDC_PICK_WEAPON1);
     EXPECT_EQ(rows, kListRows);
     EXPECT_EQ(mace, "6\t30\t 1\tBronze Mace");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "6");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DELAY1), "30");
+}
+
+// Headers before the first weapon: it is selected, and the list scrolls only as far as it
+// takes to show it.
+TEST_F(PickerTest, AFirstWeaponBelowTheHeadersIsScrolledIntoSight) {
+    std::string list;
+    for (int header = 0; header < 15; ++header) {
+        list += "* Header " + std::to_string(header) + "\n";
+    }
+    list += "Bronze Mace, 6, 30, 1\nOak Cudgel, 5, 27, 1\n";
+    folder.Write("weapons.dat", list);
+    platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) {
+        const Control& shown = *picker.FindControl(IDC_WEAPON_LIST);
+        EXPECT_EQ(shown.curSel, 15);
+        EXPECT_EQ(shown.topRow, 15 - shown.VisibleRows() + 1);
+        EXPECT_EQ(picker.FocusId(), IDC_WEAPON_LIST);
+        picker.PressEscape();
+    });
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_EQ(platform.TakeModalRuns(), std::vector<int>{IDD_WEAPON_PICKER});
 }
 
 TEST_F(PickerTest, RightHandPickFillsTheRightHandOnly) {
@@ -188,11 +214,8 @@ TEST_F(PickerTest, CancelCopiesNothingButStillWritesTheForm) {
     EXPECT_EQ(g_pickedWeapon.damage, 9);
 }
 
-TEST_F(PickerTest, EnterPicksTheSelectedRowAndNothingWithoutOne) {
+TEST_F(PickerTest, EnterPicksTheSelectedRow) {
     platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) {
-        picker.MoveFocus(IDC_WEAPON_LIST);
-        picker.PressEnter();  // no row selected: stays open
-        EXPECT_FALSE(picker.IsModalEnded());
         picker.ClickRow(IDC_WEAPON_LIST, kOakCudgel);
         picker.PressEnter();
     });
@@ -202,7 +225,7 @@ TEST_F(PickerTest, EnterPicksTheSelectedRowAndNothingWithoutOne) {
 }
 
 // The list's menu does what a double-click does, under a name that says where the weapon goes:
-// the Pick that opened the picker decides. Without a selected row it cannot be chosen.
+// the Pick that opened the picker decides; it acts on the row the user chose last.
 TEST_F(PickerTest, TheListsMenuPicksTheSelectedRowIntoThePicksTarget) {
     struct Row {
         std::string_view name;
@@ -223,13 +246,13 @@ TEST_F(PickerTest, TheListsMenuPicksTheSelectedRowIntoThePicksTarget) {
             platform.menuChoice = 0;
             picker.OpenContextMenu(IDC_WEAPON_LIST);
             EXPECT_FALSE(picker.IsModalEnded());
-            picker.ClickRow(IDC_WEAPON_LIST, kBronzeMace);
+            picker.ClickRow(IDC_WEAPON_LIST, kOakCudgel);
             platform.menuChoice = ID_PICKER_USE;
             picker.OpenContextMenu(IDC_WEAPON_LIST);
         });
         dlg.Click(row.pick);
-        EXPECT_EQ(dlg.GetDlgItemText(row.damage), "6");
-        EXPECT_EQ(dlg.GetDlgItemText(row.delay), "30");
+        EXPECT_EQ(dlg.GetDlgItemText(row.damage), "5");
+        EXPECT_EQ(dlg.GetDlgItemText(row.delay), "27");
         const auto menus = platform.TakePopupMenus();
         ASSERT_EQ(menus.size(), 2u);
         for (const auto& menu : menus) {
@@ -237,9 +260,8 @@ TEST_F(PickerTest, TheListsMenuPicksTheSelectedRowIntoThePicksTarget) {
             ASSERT_EQ(menu.items.size(), 1u);
             EXPECT_EQ(menu.items[0].text, row.entry);
             EXPECT_EQ(menu.items[0].id, ID_PICKER_USE);
+            EXPECT_TRUE(menu.items[0].enabled);
         }
-        EXPECT_FALSE(menus[0].items[0].enabled) << "no row was selected";
-        EXPECT_TRUE(menus[1].items[0].enabled);
     }
 }
 
@@ -278,14 +300,89 @@ TEST_F(PickerTest, QuickJumpsScrollToTheirHeader) {
     EXPECT_EQ(tops, (std::vector<int>{20, 0, 37, 0, 0}));
 }
 
-TEST_F(PickerTest, DoubleClickWithoutARowDoesNothing) {
-    folder.Write("weapons.dat", "; nothing but comments\n");
-    platform.WhenModal(IDD_WEAPON_PICKER, [](CDialog& picker) {
-        picker.DoubleClickRow(IDC_WEAPON_LIST, -1);
-        EXPECT_FALSE(picker.IsModalEnded());
-        picker.Click(IDCANCEL);
+// A list that names no weapon opens no picker: every pick says which file it read, and the
+// form is written as after any message.
+TEST_F(PickerTest, AListWithNoWeaponRowSaysSoInsteadOfAnEmptyPicker) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"an empty file", ""},
+        {"comments and blank lines", "; nothing but comments\n\n; yet\n"},
+        {"headers only", "; list\n* Bows\n* Piercing Weapons\n"},
+        {"a UTF-16 mark and a comment", std::string("\xFF\xFE;\0\r\0\n\0", 8)},
+        {"weapons after the Ctrl-Z only",
+         "* Bows\n\x1a"
+         "Ash Bow, 5, 40, 2\n"},
+    };
+    const std::string message = "The weapon list holds no weapon.\n" +
+                                Utf8(fs::current_path() / "weapons.dat") +
+                                " has no weapon rows: a weapon is a line of its name, damage, "
+                                "delay and hands, such as \"Bronze Mace, 6, 30, 1\".";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("weapons.dat", c.bytes);
+        dlg.TypeText(IDC_DAMAGE2, "55");
+        dlg.Click(IDC_PICK_WEAPON2);
+        const auto boxes = platform.TakeMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, message);
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(platform.TakeModalRuns().empty()) << "a picker opened";
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE2), "0") << "the form was written";
+    }
+}
+
+// A list large enough to take a noticeable time is read behind the progress window, which
+// counts its bytes. Cancel, even just as the reading ends, leaves the form as it was (not even
+// written) and opens no picker.
+TEST_F(PickerTest, ALongListIsReadBehindTheProgressWindowAndCancelChangesNothing) {
+    std::string list = "; a long list\r\n* 1-Handed Blunt Weapons\r\n";
+    while (list.size() <= 17 * 1024 * 1024) {
+        list += "Mace " + std::to_string(list.size()) + ", 6, 30, 1\r\n";
+    }
+    folder.Write("weapons.dat", list);
+    const auto bytes = static_cast<std::int64_t>(list.size());
+    const std::size_t rows = ReadWeaponRows(list).size();
+
+    using Answer = TestPlatform::ProgressAnswer;
+    for (const Answer answer : {Answer::CancelAtOnce, Answer::CancelAsItEnds}) {
+        SCOPED_TRACE(answer == Answer::CancelAtOnce ? "at once" : "as it ends");
+        platform.progressAnswer = answer;
+        dlg.TypeText(IDC_DAMAGE1, "77");  // typed, not read
+        dlg.Click(IDC_PICK_WEAPON1);
+        const auto runs = platform.TakeProgressRuns();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, "Reading the weapon list...");
+        EXPECT_EQ(runs[0].total, bytes);
+        EXPECT_FALSE(runs[0].finished);
+        if (answer == Answer::CancelAtOnce) {
+            EXPECT_EQ(runs[0].done, 0) << "the reading went on after Cancel";
+        }
+        EXPECT_TRUE(platform.TakeModalRuns().empty()) << "a picker opened";
+        EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "77") << "the form was written";
+    }
+
+    platform.progressAnswer = Answer::Wait;
+    std::size_t shown = 0;
+    platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
+        shown = static_cast<std::size_t>(picker.FindControl(IDC_WEAPON_LIST)->RowCount());
+        picker.DoubleClickRow(IDC_WEAPON_LIST, 1);
     });
-    dlg.Click(IDC_PICK_RIGHT);
+    dlg.Click(IDC_PICK_WEAPON1);
+    const auto runs = platform.TakeProgressRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].done, bytes);
+    EXPECT_TRUE(runs[0].finished);
+    EXPECT_EQ(shown, rows);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DAMAGE1), "6");
+
+    // A list just under the size reads at once, with no window.
+    folder.Write("weapons.dat", list.substr(0, 16 * 1024 * 1024));
+    dlg.Click(IDC_PICK_WEAPON1);
+    EXPECT_TRUE(platform.TakeProgressRuns().empty());
+    EXPECT_EQ(platform.TakeModalRuns().size(), 2u);
 }
 
 // On Windows the message is the one its users know; elsewhere it names the folders looked in,

@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/WeaponList.h"
@@ -85,6 +87,42 @@ TEST(WeaponListReadTest, PiecesCountAfterCrLfAndAcrossFeeds) {
     EXPECT_EQ(reader.Rows(), ReadWeaponRows(line + line));
     ASSERT_EQ(reader.Rows().size(), 2u);
     EXPECT_EQ(reader.Rows()[0], "1\t2\t 1" + std::string(85, ' ') + "\tName");
+}
+
+// A file is read in blocks, which may end inside a byte-order mark, between the two bytes of a
+// UTF-16 unit or between the units of a surrogate pair: fed a byte at a time, every encoding
+// gives the rows it gives at once.
+TEST(WeaponListReadTest, MarksUnitsAndPairsSplitAcrossFeeds) {
+    using namespace std::string_view_literals;
+    const std::string_view files[] = {
+        "\xEF\xBB\xBF* Bows\r\nAsh Bow, 5, 40, 2\r\n"sv,
+        // "* Bows", CR LF, U+1F5E1 and "x, 1, 2, 1" in UTF-16 little-endian, then an odd byte.
+        "\xFF\xFE*\0 \0B\0o\0w\0s\0\r\0\n\0\x3D\xD8\xE1\xDDx\0,\0 \0"
+        "1\0,\0 \0"
+        "2\0,\0 \0"
+        "1\0\x41"sv,
+        // The same in big-endian, ending in a high surrogate.
+        "\xFE\xFF\0*\0 \0B\0o\0w\0s\0\r\0\n\xD8\x3D\xDD\xE1\0x\0,\0 \0"
+        "1\0,\0 \0"
+        "2\0,\0 \0"
+        "1\xD8\x3D"sv,
+    };
+    const Rows rowsOfEach[] = {
+        {"* Bows", "5\t40\t 2\tAsh Bow"},
+        {"* Bows", "1\t2\t 1\xEF\xBF\xBD\t\xF0\x9F\x97\xA1x"},
+        {"* Bows", "1\t2\t 1\xEF\xBF\xBD\t\xF0\x9F\x97\xA1x"},
+    };
+    for (std::size_t f = 0; f < std::size(files); ++f) {
+        SCOPED_TRACE(f);
+        const std::string_view bytes = files[f];
+        EXPECT_EQ(ReadWeaponRows(bytes), rowsOfEach[f]);
+        WeaponListReader reader;
+        for (const char c : bytes) {
+            reader.Feed(std::string_view(&c, 1));
+        }
+        reader.Finish();
+        EXPECT_EQ(reader.Rows(), rowsOfEach[f]);
+    }
 }
 
 TEST(NumbersOfRowTest, ReadsTheFirstThreePieces) {
