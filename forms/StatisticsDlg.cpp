@@ -1,6 +1,7 @@
 #include "forms/StatisticsDlg.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "forms/PickedWeapon.h"
@@ -118,7 +119,12 @@ void CStatisticsDlg::OnRankWeapons() {
         SetStatus("Dual wield is off in the studied fight: the left hand does not swing.");
         return;
     }
-    WeaponFile file = ReadProgramWeaponFile();
+    std::optional<WeaponFile> read = ReadProgramWeaponFileFollowed();
+    if (!read) {
+        SetStatus(CancelledRankingStatus());
+        return;
+    }
+    WeaponFile& file = *read;
     if (ShowWhyNoWeaponList(*this, file)) {
         return;
     }
