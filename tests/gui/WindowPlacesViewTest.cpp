@@ -106,7 +106,8 @@ TEST_F(WindowPlacesView, TheSimulationWindowOpensBesideTheMainWindowOnTheScreen)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         if (form.m_pSimDlg != nullptr) {
-            form.m_pSimDlg->DestroyWindow();
+            form.m_pSimDlg->PressCloseBox();
+            ASSERT_EQ(form.m_pSimDlg, nullptr);
         }
         main->move(row.at);
         const QRect owner = main->frameGeometry();

@@ -140,8 +140,9 @@ TEST_F(WindowPlacesWin32, TheSimulationWindowOpensBesideTheMainWindow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (form.m_pSimDlg != nullptr) {
-            form.m_pSimDlg->DestroyWindow();
+            PostMessageW(simulation, WM_CLOSE, 0, 0);  // its close box
             PumpMessages();
+            ASSERT_EQ(form.m_pSimDlg, nullptr);
         }
         MoveMainWindow(row.left, row.top);
         const RECT main = WindowRect(window);
