@@ -53,19 +53,30 @@ class WindowPlacesView : public GuiTest {
     }
 
     // Gives the button the keyboard and presses it with Space, as a keyboard user does.
-    static void Press(const CDialog& dialog, int id) {
+    static void Press(CDialog& dialog, int id) {
         QWidget* button = WidgetOf(dialog, id);
         ASSERT_NE(button, nullptr);
-        button->setFocus(Qt::TabFocusReason);
+        dialog.MoveFocus(id);
         ASSERT_EQ(dialog.FocusId(), id);
         QTest::keyClick(button, Qt::Key_Space);
+    }
+
+    // The user clicks into the window: it becomes the active one. (The offscreen platform
+    // leaves the activation where it was as a window first shows.)
+    static bool Activate(QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
+    static bool BecomesActive(QWidget* window) {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
     void Simulate() {
         form.Click(IDC_SIMULATE);
         ASSERT_NE(form.m_pSimDlg, nullptr);
         simulation = ViewOf(*form.m_pSimDlg)->Window();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(simulation));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(simulation));
     }
 
     CWinApp app;
@@ -136,25 +147,26 @@ TEST_F(WindowPlacesView, TheSimulationWindowOpensBesideTheMainWindowOnTheScreen)
 
 TEST_F(WindowPlacesView, ClosingAWorkWindowReturnsToTheWindowItWasOpenedFrom) {
     ASSERT_NO_FATAL_FAILURE(Simulate());
+    ASSERT_TRUE(Activate(simulation));
     CSimulationDlg& sim = *form.m_pSimDlg;
     Press(sim, IDC_STATISTICS);
     ASSERT_NE(form.m_pStatsDlg, nullptr);
     CStatisticsDlg& stats = *form.m_pStatsDlg;
     QWidget* statsWindow = ViewOf(stats)->Window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(statsWindow));
+    ASSERT_TRUE(Activate(statsWindow));
     Press(stats, IDC_WHAT_IF);
     ASSERT_NE(form.m_pWhatIfDlg, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ViewOf(*form.m_pWhatIfDlg)->Window()));
+    ASSERT_TRUE(Activate(ViewOf(*form.m_pWhatIfDlg)->Window()));
 
     Press(*form.m_pWhatIfDlg, IDCANCEL);
     EXPECT_EQ(form.m_pWhatIfDlg, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(statsWindow));
+    EXPECT_TRUE(BecomesActive(statsWindow));
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(stats, IDC_WHAT_IF));
     EXPECT_EQ(stats.FocusId(), IDC_WHAT_IF);
 
     Press(stats, IDCANCEL);
     EXPECT_EQ(form.m_pStatsDlg, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(simulation));
+    EXPECT_TRUE(BecomesActive(simulation));
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(sim, IDC_STATISTICS));
     EXPECT_EQ(sim.FocusId(), IDC_STATISTICS);
 }
@@ -168,11 +180,10 @@ TEST_F(WindowPlacesView, AWindowWhoseOpenerClosedReturnsToItsOwner) {
     form.m_pStatsDlg->DestroyWindow();
     ASSERT_NE(form.m_pWhatIfDlg, nullptr);
     QWidget* whatIf = ViewOf(*form.m_pWhatIfDlg)->Window();
-    whatIf->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(whatIf));
+    ASSERT_TRUE(Activate(whatIf));
 
     Press(*form.m_pWhatIfDlg, IDCANCEL);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_TRUE(BecomesActive(main));
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form, IDC_SIMULATE));
 }
 

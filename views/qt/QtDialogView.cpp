@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -78,7 +79,14 @@ QtDialogView::~QtDialogView() {
     const bool wasActive = m_window->isActiveWindow();
     m_window->hide();
     if (wasActive && back != nullptr && back->Window()->isVisible()) {
-        back->Activate();
+        // Once Qt has handled the hiding, which hands the activation to the owner.
+        const QPointer<QWidget> backWindow = back->Window();
+        QTimer::singleShot(0, backWindow, [backWindow] {
+            if (backWindow && backWindow->isVisible()) {
+                backWindow->raise();
+                backWindow->activateWindow();
+            }
+        });
     }
     // The kit may destroy a dialog from inside an event of its own window (a click on its
     // close button, its close box); the widgets go once that event has been handled.
@@ -203,13 +211,19 @@ void QtDialogView::Place() {
         return;
     }
     const QRect area = screen->availableGeometry();
+    // The rule places the whole window, frame and all, as move() does; the platform knows
+    // its frame once the native window exists.
+    m_window->winId();
+    const QMargins frame =
+        m_window->windowHandle() != nullptr ? m_window->windowHandle()->frameMargins() : QMargins();
     ScreenRect ownerRect;
     if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        const QRect frame = owner->frameGeometry();
-        ownerRect = ScreenRect{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+        const QRect over = owner->frameGeometry();
+        ownerRect = ScreenRect{over.left(), over.top(), over.right() + 1, over.bottom() + 1};
     }
     const ScreenRect at =
-        PlaceWindow(PlaceOf(m_dialog), m_window->width(), m_window->height(), ownerRect,
+        PlaceWindow(PlaceOf(m_dialog), m_window->width() + frame.left() + frame.right(),
+                    m_window->height() + frame.top() + frame.bottom(), ownerRect,
                     ScreenRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     m_window->move(at.left, at.top);
 }
