@@ -28,7 +28,10 @@ class BenchPlatform : public Platform {
     std::int64_t CalendarTimeSeconds() const override { return 1'700'000'000; }
     UINT TrackPopupMenu(CDialog&, const CMenu&) override { return 0; }
     bool CopyTextToClipboard(const std::string&) override { return false; }
-    std::string AskSaveFileName(CDialog&, const std::string&, const std::string&) override {
+
+  protected:
+    std::string AskSaveFileNameIn(CDialog&, const std::string&, const std::string&,
+                                  const std::string&) override {
         return {};
     }
 };

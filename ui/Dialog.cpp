@@ -27,6 +27,14 @@ void SortEntries(std::vector<std::string>& entries) {
 }
 }  // namespace
 
+namespace {
+
+// The dialog whose handler runs now (the innermost), and whether it still lives.
+CDialog* g_handling = nullptr;
+std::weak_ptr<const int> g_handlingAlive;
+
+}  // namespace
+
 CDialog* AfxGetMainWnd() {
     CWinApp* app = AfxGetApp();
     return app != nullptr ? app->m_pMainWnd : nullptr;
@@ -69,6 +77,29 @@ CDialog::~CDialog() {
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }
+}
+
+CDialog::HandlerScope::HandlerScope(CDialog& dialog)
+    : m_previous(std::exchange(g_handling, &dialog)),
+      m_previousAlive(std::exchange(g_handlingAlive, dialog.m_alive)) {}
+
+CDialog::HandlerScope::~HandlerScope() {
+    g_handling = m_previous;
+    g_handlingAlive = m_previousAlive;
+}
+
+void CDialog::NoteOpener() {
+    if (g_handling != nullptr && g_handling != this && !g_handlingAlive.expired()) {
+        m_opener = g_handling;
+        m_openerAlive = g_handlingAlive;
+    }
+}
+
+CDialog* CDialog::ReturnTarget() const {
+    if (!m_openerAlive.expired() && m_opener->m_hasWindow && m_opener->m_visible) {
+        return m_opener;
+    }
+    return m_pOwner != nullptr && m_pOwner->m_hasWindow ? m_pOwner : nullptr;
 }
 
 bool CDialog::CreateWindowFromTemplate() {
@@ -116,6 +147,9 @@ bool CDialog::CreateWindowFromTemplate() {
     if (m_pOwner != nullptr) {
         m_pOwner->m_ownedPopups.push_back(this);
     }
+    m_opener = nullptr;
+    m_openerAlive.reset();
+    NoteOpener();
     try {
         m_view = GetPlatform().CreateView(*this);
     } catch (const std::exception& error) {
@@ -190,18 +224,20 @@ void CDialog::DestroyWindowOnly() {
     while (!m_ownedPopups.empty()) {
         m_ownedPopups.back()->DestroyWindow();
     }
-    if (m_pOwner != nullptr) {
-        auto& siblings = m_pOwner->m_ownedPopups;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        m_pOwner = nullptr;
-    }
     // The timers end with the window.
     for (UINT id : std::exchange(m_timers, {})) {
         if (m_view) {
             m_view->StopTimer(id);
         }
     }
+    // The view goes while the owner is still known: an active window hands the activation
+    // on to its ReturnTarget.
     m_view.reset();
+    if (m_pOwner != nullptr) {
+        auto& siblings = m_pOwner->m_ownedPopups;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_pOwner = nullptr;
+    }
     m_controls.clear();
     m_focusIndex = -1;
     m_keyboardIndex = -1;
@@ -238,6 +274,9 @@ void CDialog::ShowWindow(bool visible) {
 }
 
 void CDialog::SetActiveWindow() {
+    if (m_hasWindow) {
+        NoteOpener();
+    }
     if (m_hasWindow && m_view) {
         m_view->Activate();
     }

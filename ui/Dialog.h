@@ -90,6 +90,10 @@ class CDialog {
     // window; none for the main window itself. Set when the window is made, before its view,
     // so a view places its window over its owner's.
     CDialog* Owner() const { return m_pOwner; }
+    // The window the user returns to when this one closes: the window whose handler opened
+    // it (or last brought it to the front), while that is open and shown; else its owner.
+    // Null for none.
+    CDialog* ReturnTarget() const;
     // The modal dialog this one waits for, or null.
     CDialog* ModalChild() const { return m_modalChild; }
     int MessageBox(const std::string& text, MessageIcon icon);
@@ -183,6 +187,21 @@ class CDialog {
     void OnSysCommand(UINT command, LPARAM lParam);
 
   private:
+    // While it lives, this dialog's handler runs: a window made or brought to the front
+    // meanwhile was opened from it.
+    class HandlerScope {
+      public:
+        explicit HandlerScope(CDialog& dialog);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+      private:
+        CDialog* m_previous;
+        std::weak_ptr<const int> m_previousAlive;
+    };
+    void NoteOpener();
+
     // The bindings and the exchange are the program's hands on its controls.
     friend class CWndBinding;
     friend void DDX_Check(CDataExchange* pDX, int id, int& value);
@@ -209,6 +228,8 @@ class CDialog {
     const DialogTemplate& m_template;
     CDialog* m_pParentWnd;
     CDialog* m_pOwner = nullptr;
+    CDialog* m_opener = nullptr;  // valid while m_openerAlive lives
+    std::weak_ptr<const int> m_openerAlive;
     std::vector<CDialog*> m_ownedPopups;
     std::vector<UINT> m_timers;  // the running timers' ids
     std::vector<Control> m_controls;

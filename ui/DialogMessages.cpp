@@ -44,6 +44,7 @@ bool CDialog::SendNotification(Message& message) {
     }
     // A handler may close and free its own dialog (PostNcDestroy) before it throws.
     const std::weak_ptr<const int> alive = m_alive;
+    const HandlerScope handling(*this);
     try {
         return DispatchToHandlers(message);
     } catch (const std::exception& error) {

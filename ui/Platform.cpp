@@ -14,6 +14,14 @@ bool Platform::RunWithProgress(const std::string&, std::int64_t total,
     return !control.cancel;
 }
 
+std::string Platform::AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                      const std::string& filterText) {
+    std::string chosen = AskSaveFileNameIn(owner, m_saveFolder.StartIn(DocumentsDirectory()),
+                                           suggestedName, filterText);
+    m_saveFolder.Saved(chosen);
+    return chosen;
+}
+
 Platform& GetPlatform() {
     if (g_platform == nullptr) {
         std::fputs("Morvane: no window platform was set up\n", stderr);

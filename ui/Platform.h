@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/BackgroundWork.h"
+#include "ui/SaveFolder.h"
 #include "ui/Types.h"
 
 class CDialog;
@@ -77,9 +78,22 @@ class Platform {
     virtual bool CopyTextToClipboard(const std::string& text) = 0;
     // Asks for the name of a file to save to, with the system's save dialog (which itself
     // asks before an existing file is replaced); "" when the user cancelled. `suggestedName`
-    // is the file name offered; `filterText` like "Text files (*.txt)".
-    virtual std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                        const std::string& filterText) = 0;
+    // is the file name offered; `filterText` like "Text files (*.txt)". The dialog opens in
+    // the user's documents folder the first time, then in the folder of the last file saved
+    // (SaveFolder).
+    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
+                                const std::string& filterText);
+    // The user's documents folder as the system names it (UTF-8); empty when unknown.
+    virtual std::string DocumentsDirectory() const { return {}; }
+
+  protected:
+    // The system's save dialog, opened in `folder` ("" leaves it to the dialog).
+    virtual std::string AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                          const std::string& suggestedName,
+                                          const std::string& filterText) = 0;
+
+  private:
+    SaveFolder m_saveFolder;
 };
 
 // The platform in use; set once by main() or a test fixture.

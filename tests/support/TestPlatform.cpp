@@ -144,8 +144,9 @@ bool TestPlatform::CopyTextToClipboard(const std::string& text) {
     return clipboardResult;
 }
 
-std::string TestPlatform::AskSaveFileName(CDialog&, const std::string& suggestedName,
-                                          const std::string& filterText) {
-    saveQuestions.push_back({suggestedName, filterText});
+std::string TestPlatform::AskSaveFileNameIn(CDialog&, const std::string& folder,
+                                            const std::string& suggestedName,
+                                            const std::string& filterText) {
+    saveQuestions.push_back({suggestedName, filterText, folder});
     return saveFileName;
 }

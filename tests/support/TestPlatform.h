@@ -63,9 +63,7 @@ class TestPlatform : public Platform {
     UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
     // Keeps the text in `clipboard` and answers clipboardResult.
     bool CopyTextToClipboard(const std::string& text) override;
-    // Notes the question and answers saveFileName ("" is the user cancelling).
-    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                const std::string& filterText) override;
+    std::string DocumentsDirectory() const override { return documentsDirectory; }
 
     // Runs when a modal dialog on this template opens; it must end the dialog.
     void WhenModal(int templateId, ModalScript script);
@@ -99,6 +97,7 @@ class TestPlatform : public Platform {
     struct SaveQuestion {
         std::string suggestedName;
         std::string filterText;
+        std::string folder;  // the folder the dialog opened in
     };
     std::vector<SaveQuestion> saveQuestions;
     std::string saveFileName;
@@ -108,9 +107,16 @@ class TestPlatform : public Platform {
     std::int64_t now = 1'000'000'000;
     std::string programName = "Morvane";
     std::string programDirectory;
+    std::string documentsDirectory;
     std::string dataDirectory;
 
     std::optional<std::string> refuseWindows;
+
+  protected:
+    // Notes the question and answers saveFileName ("" is the user cancelling).
+    std::string AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                  const std::string& suggestedName,
+                                  const std::string& filterText) override;
 
   private:
     std::vector<Box> m_boxes;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -11,6 +12,7 @@
 #include <climits>
 
 #include "ui/Dialog.h"
+#include "ui/WindowPlacement.h"
 #include "views/qt/AccessibleControls.h"
 #include "views/qt/ControlAdapter.h"
 #include "views/qt/ControlCaptions.h"
@@ -69,13 +71,22 @@ QtDialogView::~QtDialogView() {
         item.adapter->Release(*item.widget);
     }
     m_window->Detach();
-    // Back to the owner, as a window manager would do: without one (a bare X server) the
-    // keyboard would otherwise be left with no window at all.
-    QWidget* owner = m_window->parentWidget();
+    // Back to the window the user came from (the kit's ReturnTarget), which gives the
+    // keyboard back to its focus control; without this a window manager would choose, and
+    // without one (a bare X server) the keyboard would be left with no window at all.
+    CDialog* target = m_dialog.ReturnTarget();
+    auto* back = target != nullptr ? dynamic_cast<QtDialogView*>(target->View()) : nullptr;
     const bool wasActive = m_window->isActiveWindow();
     m_window->hide();
-    if (wasActive && owner != nullptr && owner->isVisible()) {
-        owner->activateWindow();
+    if (wasActive && back != nullptr && back->Window()->isVisible()) {
+        // Once Qt has handled the hiding, which hands the activation to the owner.
+        const QPointer<QWidget> backWindow = back->Window();
+        QTimer::singleShot(0, backWindow, [backWindow] {
+            if (backWindow && backWindow->isVisible()) {
+                backWindow->raise();
+                backWindow->activateWindow();
+            }
+        });
     }
     // The kit may destroy a dialog from inside an event of its own window (a click on its
     // close button, its close box); the widgets go once that event has been handled.
@@ -193,27 +204,28 @@ void QtDialogView::Activate() {
 }
 
 void QtDialogView::Place() {
-    const DialogTemplate& t = m_dialog.Template();
+    // The owner's screen, or for a window of its own the screen it starts on.
     QWidget* owner = m_window->parentWidget();
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    QPoint pos;
-    if ((t.style & kDialogCentered) != 0) {
-        const QRect over = owner != nullptr ? owner->frameGeometry() : area;
-        pos = over.center() - QPoint(m_window->width() / 2, m_window->height() / 2);
-    } else {
-        // A template position counts from the owner's client area, or from the screen.
-        const QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : area.topLeft();
-        pos = origin + QPoint(m_units.X(t.x), m_units.Y(t.y));
+    QScreen* screen = owner != nullptr ? owner->screen() : m_window->screen();
+    if (screen == nullptr) {
+        return;
     }
-    if (!area.isEmpty()) {
-        // Never place a window where it cannot be reached.
-        pos.setX(std::clamp(pos.x(), area.left(),
-                            std::max(area.left(), area.right() - m_window->width())));
-        pos.setY(std::clamp(pos.y(), area.top(),
-                            std::max(area.top(), area.bottom() - m_window->height())));
+    const QRect area = screen->availableGeometry();
+    // The rule places the whole window, frame and all, as move() does; the platform knows
+    // its frame once the native window exists.
+    m_window->winId();
+    const QMargins frame =
+        m_window->windowHandle() != nullptr ? m_window->windowHandle()->frameMargins() : QMargins();
+    ScreenRect ownerRect;
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
+        const QRect over = owner->frameGeometry();
+        ownerRect = ScreenRect{over.left(), over.top(), over.right() + 1, over.bottom() + 1};
     }
-    m_window->move(pos);
+    const ScreenRect at =
+        PlaceWindow(PlaceOf(m_dialog), m_window->width() + frame.left() + frame.right(),
+                    m_window->height() + frame.top() + frame.bottom(), ownerRect,
+                    ScreenRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    m_window->move(at.left, at.top);
 }
 
 void QtDialogView::ModalEnded() {

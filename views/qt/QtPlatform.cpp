@@ -14,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -218,12 +219,17 @@ bool QtPlatform::CopyTextToClipboard(const std::string& text) {
     return true;
 }
 
-std::string QtPlatform::AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                        const std::string& filterText) {
+std::string QtPlatform::DocumentsDirectory() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+std::string QtPlatform::AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                          const std::string& suggestedName,
+                                          const std::string& filterText) {
     auto* view = dynamic_cast<QtDialogView*>(owner.View());
     const QPointer<QWidget> window = view != nullptr ? view->Window() : ActiveOwner();
     const QString filter = QString::fromStdString(filterText);
-    QFileDialog dialog(window, QStringLiteral("Save As"), QString(), filter);
+    QFileDialog dialog(window, QStringLiteral("Save As"), QString::fromStdString(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension takes the filter's, as the system's dialogs do;

@@ -28,9 +28,14 @@ class QtPlatform : public Platform {
     // A menu over the dialog's window, at the pointer or beside the focused control.
     UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
     bool CopyTextToClipboard(const std::string& text) override;
+    // QStandardPaths' documents location.
+    std::string DocumentsDirectory() const override;
+
+  protected:
     // The desktop's save dialog, which asks before it lets an existing file be replaced.
-    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                const std::string& filterText) override;
+    std::string AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                  const std::string& suggestedName,
+                                  const std::string& filterText) override;
 };
 
 }  // namespace qt

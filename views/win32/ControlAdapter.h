@@ -57,6 +57,8 @@ class ControlAdapter {
                                WPARAM /*wParam*/, LPARAM /*lParam*/) const {}
     // A message the control received, after the control handled it.
     virtual void AfterMessage(Win32DialogView& /*view*/, int /*index*/, UINT /*message*/) const {}
+    // The control gained or lost the keyboard, whoever moved it (the user or the kit).
+    virtual void FocusMoved(Win32DialogView& /*view*/, int /*index*/) const {}
     // True for a control whose client area the view paints instead of the native control
     // (WM_PAINT, WM_PRINTCLIENT), keeping its class, styles and frame: PaintClient paints it.
     virtual bool PaintsClient(const Control& /*c*/) const { return false; }

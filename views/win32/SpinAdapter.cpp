@@ -1,7 +1,9 @@
 // A spin: a native up-down control whose steps are the kit's StepSpin. It sits against its
 // buddy's right edge (UDS_ALIGNRIGHT), and the buddy gives up that width. Its position shows
 // in its buddy, which the kit writes; the native control only mirrors the kit's range and
-// position. Its keys are the kit's too: the view hands them to CDialog::PressKey.
+// position. Its keys are the kit's too: the view hands them to CDialog::PressKey. The native
+// control shows no focus, so while it has the keyboard a focus rectangle is drawn inside its
+// arrows, where a keyboard user sees where the keys go.
 #include "views/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include "ui/Dialog.h"
@@ -48,7 +50,38 @@ class Spin : public ControlAdapter {
         SendMessageW(spin, UDM_SETPOS32, 0, c.pos);
     }
 
+    void FocusMoved(Win32DialogView& view, int index) const override {
+        InvalidateRect(view.ControlWindow(index), nullptr, TRUE);
+    }
+
+    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM,
+                       LPARAM) const override {
+        // The rectangle is drawn over the arrows once they are drawn, so they are drawn whole.
+        HWND spin = view.ControlWindow(index);
+        if (message == WM_PAINT && GetFocus() == spin) {
+            InvalidateRect(spin, nullptr, FALSE);
+        }
+    }
+
+    void AfterMessage(Win32DialogView& view, int index, UINT message) const override {
+        HWND spin = view.ControlWindow(index);
+        if (message != WM_PAINT || GetFocus() != spin) {
+            return;
+        }
+        RECT mark{};
+        GetClientRect(spin, &mark);
+        InflateRect(&mark, -kFocusInset, -kFocusInset);
+        if (HDC dc = GetDC(spin); dc != nullptr) {
+            DrawFocusRect(dc, &mark);
+            ReleaseDC(spin, dc);
+        }
+    }
+
     ShownState Shown(const Control&, HWND) const override { return {}; }
+
+  private:
+    // Inside the arrows' raised edges, on their faces.
+    static constexpr int kFocusInset = 2;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/Dialog.h"
+#include "ui/WindowPlacement.h"
 #include "views/win32/ControlAdapter.h"
 #include "views/win32/NativeTemplate.h"
 #include "views/win32/ResourceIcon.h"
@@ -19,10 +20,8 @@ namespace {
 NativeDialog NativeDialogOf(const CDialog& dialog) {
     const DialogTemplate& t = dialog.Template();
     NativeDialog native;
+    // No DS_CENTER: the view places the window as it first shows (Place).
     native.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK;
-    if ((t.style & kDialogCentered) != 0) {
-        native.style |= DS_CENTER;
-    }
     if ((t.style & kDialogAppWindow) != 0) {
         native.style |= WS_MINIMIZEBOX;
         native.exStyle |= WS_EX_APPWINDOW;
@@ -44,6 +43,10 @@ NativeDialog NativeDialogOf(const CDialog& dialog) {
             {adapter.Class(c), adapter.TemplateText(c), ct.x, ct.y, ct.w, ct.h, c.id});
     }
     return native;
+}
+
+ScreenRect ScreenRectOf(const RECT& r) {
+    return ScreenRect{r.left, r.top, r.right, r.bottom};
 }
 
 }  // namespace
@@ -79,6 +82,7 @@ Win32DialogView::~Win32DialogView() {
             m_names.Clear(item.window);
         }
     }
+    ReturnActivation();
     // The controls go with the window, while their items are still there for ControlProc.
     m_window.reset();
 }
@@ -273,6 +277,7 @@ void Win32DialogView::Show(bool visible) {
     if (visible) {
         if (!m_shownOnce) {
             m_shownOnce = true;
+            Place();
             for (std::size_t i = 0; i < m_items.size(); ++i) {
                 if (std::exchange(m_items[i].waiting, false)) {
                     SyncControl(static_cast<int>(i), false, true);
@@ -303,6 +308,40 @@ void Win32DialogView::Activate() {
     if (m_window) {
         SetForegroundWindow(m_window.get());
         SetActiveWindow(m_window.get());
+    }
+}
+
+void Win32DialogView::Place() {
+    // The owner's screen, or for a window of its own the screen it starts on.
+    HMONITOR monitor =
+        MonitorFromWindow(m_owner != nullptr ? m_owner : m_window.get(), MONITOR_DEFAULTTONEAREST);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    RECT own{};
+    if (monitor == nullptr || GetMonitorInfoW(monitor, &screen) == 0 ||
+        GetWindowRect(m_window.get(), &own) == 0) {
+        return;  // where the template put it
+    }
+    // A minimised owner has no place on the screen to go by.
+    RECT owner{};
+    if (m_owner != nullptr && IsIconic(m_owner) == 0) {
+        GetWindowRect(m_owner, &owner);
+    }
+    const ScreenRect at = PlaceWindow(PlaceOf(m_dialog), own.right - own.left, own.bottom - own.top,
+                                      ScreenRectOf(owner), ScreenRectOf(screen.rcWork));
+    SetWindowPos(m_window.get(), nullptr, at.left, at.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32DialogView::ReturnActivation() {
+    if (GetActiveWindow() != m_window.get()) {
+        return;
+    }
+    CDialog* target = m_dialog.ReturnTarget();
+    auto* back = target != nullptr ? dynamic_cast<Win32DialogView*>(target->View()) : nullptr;
+    // A window that waits for a modal dialog of its own is not the user's to return to.
+    if (back != nullptr && back->Window() != nullptr && IsWindowEnabled(back->Window()) != 0) {
+        back->Activate();
     }
 }
 

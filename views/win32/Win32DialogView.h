@@ -119,6 +119,12 @@ class Win32DialogView : public DialogView {
     void SyncControl(int index, bool fromUserInput, bool now = false);
     void SyncSystemMenu();
     void ReleaseOwner();
+    // Opens the window where the kit's placement rule puts it on its owner's screen.
+    void Place();
+    // As an active window closes, the window the user came from takes the activation (and
+    // with it gives the keyboard back to its focus control), rather than whichever window
+    // the system would choose.
+    void ReturnActivation();
     void ActivationChanged(bool active);
 
     CDialog& m_dialog;

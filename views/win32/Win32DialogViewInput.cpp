@@ -354,6 +354,9 @@ LRESULT Win32DialogView::OnControlMessage(int index, HWND window, UINT message, 
                                           LPARAM lParam) {
     // Read first: the message may end the view.
     const WNDPROC nativeProc = m_items[static_cast<std::size_t>(index)].nativeProc;
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        m_items[static_cast<std::size_t>(index)].adapter->FocusMoved(*this, index);
+    }
     if (message == WM_SETFOCUS && !IsUpdatingFromKit()) {
         // The keyboard moved here (a click, Tab, a mnemonic): the kit's focus follows.
         const LRESULT result = CallWindowProcW(nativeProc, window, message, wParam, lParam);

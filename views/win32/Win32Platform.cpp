@@ -10,6 +10,7 @@
 
 #include "ui/Dialog.h"
 #include "views/win32/ComApartment.h"
+#include "views/win32/DocumentsFolder.h"
 #include "views/win32/OwnedHandles.h"
 #include "views/win32/SystemError.h"
 #include "views/win32/SystemLibrary.h"
@@ -226,8 +227,13 @@ bool Win32Platform::CopyTextToClipboard(const std::string& text) {
     return copied;
 }
 
-std::string Win32Platform::AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                           const std::string& filterText) {
+std::string Win32Platform::DocumentsDirectory() const {
+    return Narrow(DocumentsFolder());
+}
+
+std::string Win32Platform::AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                             const std::string& suggestedName,
+                                             const std::string& filterText) {
     auto* view = dynamic_cast<Win32DialogView*>(owner.View());
     // The filter and its pattern, then every file; each string ends in a null, the list in
     // another.
@@ -253,6 +259,8 @@ std::string Win32Platform::AskSaveFileName(CDialog& owner, const std::string& su
     question.lpstrFile = file.data();
     question.nMaxFile = static_cast<DWORD>(file.size());
     question.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    const std::wstring startFolder = Widen(folder);
+    question.lpstrInitialDir = startFolder.empty() ? nullptr : startFolder.c_str();
     question.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     // The dialog shows the shell's folders, through COM.
     auto* askName = SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");

@@ -24,8 +24,14 @@ class Win32Platform : public Platform {
     std::string ProgramDirectory() const override;
     UINT TrackPopupMenu(CDialog& dialog, const CMenu& menu) override;
     bool CopyTextToClipboard(const std::string& text) override;
-    std::string AskSaveFileName(CDialog& owner, const std::string& suggestedName,
-                                const std::string& filterText) override;
+    // The shell's Documents known folder.
+    std::string DocumentsDirectory() const override;
+
+  protected:
+    // GetSaveFileNameW, opened in `folder` (lpstrInitialDir).
+    std::string AskSaveFileNameIn(CDialog& owner, const std::string& folder,
+                                  const std::string& suggestedName,
+                                  const std::string& filterText) override;
 };
 
 }  // namespace win32
