@@ -64,8 +64,8 @@ void CWeaponPickerDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_WEAPON_LIST, m_listWeapons);
 }
 
-// The keyboard starts in the list (the template's first tab stop), on the first row that
-// names a weapon, so Enter or the arrows pick at once.
+// The keyboard starts in the list, on the first row that names a weapon, so Enter or the
+// arrows pick at once.
 BOOL CWeaponPickerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_listWeapons.SetTabStops({25, 45, 75});
@@ -74,7 +74,8 @@ BOOL CWeaponPickerDlg::OnInitDialog() {
     if (weapon != m_rows->end()) {
         m_listWeapons.SetCurSel(static_cast<int>(weapon - m_rows->begin()));
     }
-    return TRUE;
+    GotoDlgCtrl(IDC_WEAPON_LIST);
+    return FALSE;
 }
 
 // The numbers of a row are plain ASCII digits, signs, spaces and tabs, which the display

@@ -6,13 +6,11 @@ namespace {
 using K = ControlKind;
 
 DialogTemplate MakeWeaponPicker() {
-    // The list is the first tab stop: the picker opens with the keyboard in it, in every view
-    // (a dialog gives a new window's keyboard to its first tab stop).
     std::vector<ControlTemplate> c = {
+        {IDCANCEL, K::PushButton, "Cancel", kTabStop, 80, 125, 50, 14, "Cancel"},
         {IDC_WEAPON_LIST, K::ListBox, "",
          kBorder | kVerticalScroll | kTabStop | kNotify | kUseTabStops, 5, 15, 200, 83,
          "Weapon list"},
-        {IDCANCEL, K::PushButton, "Cancel", kTabStop, 80, 125, 50, 14, "Cancel"},
         {IDC_STATIC, K::Static, " Dmg / Del / Hands", kNoStyle, 5, 5, 65, 8},
         {IDC_STATIC, K::Static, "Weapon", kNoStyle, 80, 5, 28, 8},
         {IDC_STATIC, K::Static, "Double-click on the weapon selection", kNoStyle, 45, 100, 120, 8},
