@@ -126,6 +126,8 @@ class Win32DialogView : public DialogView {
     // the system would choose.
     void ReturnActivation();
     void ActivationChanged(bool active);
+    // Gives the keyboard to the kit's focus control; false when it cannot take it.
+    bool TakeKitFocus();
 
     CDialog& m_dialog;
     HWND m_owner;

@@ -265,10 +265,15 @@ INT_PTR Win32DialogView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
             }
             handled = false;
             return 0;
-        case WM_ACTIVATE:
-            ActivationChanged(LOWORD(wParam) != WA_INACTIVE);
-            handled = false;
-            return 0;
+        case WM_ACTIVATE: {
+            const bool active = LOWORD(wParam) != WA_INACTIVE;
+            ActivationChanged(active);
+            // The keyboard goes to the kit's focus control, not to the one the dialog manager
+            // would choose: for a new window that is its first tab stop, which the kit may not
+            // have chosen. Without a control that can take it, the dialog manager chooses.
+            handled = active && TakeKitFocus();
+            return handled ? TRUE : 0;  // TRUE: the dialog manager leaves the focus alone
+        }
         case WM_GETOBJECT:
             // A screen reader asks before the names were set: they are set now, first.
             m_names.Annotate();
@@ -321,6 +326,19 @@ void Win32DialogView::OpenContextMenu(HWND window, LPARAM where) {
     if (alive.IsLive()) {
         m_menuPoint.reset();
     }
+}
+
+bool Win32DialogView::TakeKitFocus() {
+    const int index = m_dialog.IndexOf(m_dialog.FocusId());
+    HWND control = index >= 0 ? ControlWindow(index) : nullptr;
+    if (control == nullptr || IsWindowVisible(control) == 0 || IsWindowEnabled(control) == 0) {
+        return false;
+    }
+    if (GetFocus() != control) {
+        Updating updating(*this);
+        SetFocus(control);
+    }
+    return true;
 }
 
 void Win32DialogView::ActivationChanged(bool active) {
