@@ -1,19 +1,12 @@
 #pragma once
 
+#include "ui/PixelGeometry.h"
+
 class CDialog;
 
-// A rectangle of screen pixels: left and top inside it, right and bottom just outside.
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool operator==(const ScreenRect&) const = default;
-};
+// A rectangle of screen pixels, counted as a control's pixels are: left and top inside it,
+// right and bottom just outside.
+using ScreenRect = PixelRect;
 
 // Where a window opens, as a user expects it.
 enum class WindowPlace {

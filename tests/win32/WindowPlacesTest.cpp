@@ -294,7 +294,8 @@ TEST_F(WindowPlacesWin32, TheLevelSpinShowsAFocusRectangleWhileItHasTheKeyboard)
             EXPECT_GE(side, 2);
         }
 
-        // The keyboard leaves: the spin is drawn as before.
+        // Without the keyboard the spin shows no mark: its picture is the one taken before
+        // it had the keyboard.
         Focus(IDC_RIGHT_DAMAGE);
         const ScreenPixels after = DrawnPicture(spin);
         EXPECT_TRUE(Differences(without, after).empty());
