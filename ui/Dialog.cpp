@@ -292,6 +292,13 @@ void CDialog::SetWindowText(const std::string& title) {
     }
 }
 
+void CDialog::Announce(const std::string& text) {
+    m_lastAnnouncement = text;
+    if (m_view && !text.empty()) {
+        m_view->Announce(text);
+    }
+}
+
 void CDialog::SetIcon(HICON icon, BOOL big) {
     (big ? m_bigIcon : m_smallIcon) = icon;
     if (m_view) {

@@ -82,6 +82,11 @@ class CDialog {
     // Window (Dialog.cpp).
     const std::string& GetWindowText() const { return m_title; }
     void SetWindowText(const std::string& title);
+    // Says `text` once to a screen reader, politely (after what it is saying) and without
+    // moving the focus: a command's result or the reason it was refused. Nothing is shown.
+    void Announce(const std::string& text);
+    // The last text announced, for tests; "" when none.
+    const std::string& LastAnnouncement() const { return m_lastAnnouncement; }
     void SetIcon(HICON icon, BOOL big);
     HICON GetIcon(BOOL big) const { return big ? m_bigIcon : m_smallIcon; }
     CMenu* GetSystemMenu(BOOL revert);
@@ -235,6 +240,7 @@ class CDialog {
     std::vector<Control> m_controls;
     std::unique_ptr<DialogView> m_view;
     std::string m_title;
+    std::string m_lastAnnouncement;
     CMenu m_systemMenu;
     HICON m_bigIcon = 0;
     HICON m_smallIcon = 0;

@@ -32,6 +32,9 @@ class DialogView {
     // id restarts it.
     virtual void StartTimer(UINT id, UINT milliseconds) = 0;
     virtual void StopTimer(UINT id) = 0;
+    // Says `text` to a screen reader once, politely, without moving the focus (see
+    // CDialog::Announce). A view without a screen reader's interface says nothing.
+    virtual void Announce(const std::string& text) { (void)text; }
 };
 
 // The few things that need a real window system.
