@@ -10,6 +10,9 @@ packages=(
     clang-format googletest libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     # the dialog font, a virtual screen for screenshots, and the screenshot tool
     fonts-liberation xvfb xauth x11-utils imagemagick
+    # the accessibility tests read the program through AT-SPI with the system's Python, as
+    # the Orca screen reader does
+    at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0
     # the installer test drives the installer's dialogs with the keyboard
     xdotool
     # Qt's SVG support: the scalable icon, sharp on high-density screens
