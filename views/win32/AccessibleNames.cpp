@@ -58,7 +58,12 @@ void AccessibleNames::ClearState(HWND window, LONG child) {
         });
         return;
     }
-    ClearProperty(window, child, Property::State);
+    if (m_services == nullptr) {
+        return;
+    }
+    MSAAPROPID state = PROPID_ACC_STATE;
+    m_services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
+                               &state, 1);
 }
 
 void AccessibleNames::SetPoliteLiveRegion(HWND window) {
@@ -110,16 +115,6 @@ void AccessibleNames::Apply(const Given& given) {
             break;
         }
     }
-}
-
-void AccessibleNames::ClearProperty(HWND window, LONG child, Property property) {
-    if (m_services == nullptr) {
-        return;
-    }
-    (void)property;  // the state alone is cleared by itself
-    MSAAPROPID id = PROPID_ACC_STATE;
-    m_services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), static_cast<DWORD>(child),
-                               &id, 1);
 }
 
 void AccessibleNames::Clear(HWND window) {

@@ -59,7 +59,6 @@ class AccessibleNames {
     };
 
     void Apply(const Given& given);
-    void ClearProperty(HWND window, LONG child, Property property);
 
     ::IAccPropServices* m_services = nullptr;
     bool m_annotated = false;

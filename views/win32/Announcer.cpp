@@ -4,13 +4,6 @@
 
 namespace win32 {
 
-namespace {
-
-// The live region's event, which headers for older systems lack.
-constexpr DWORD kLiveRegionChanged = 0x8019;
-
-}  // namespace
-
 HWND MakeAnnouncer(HWND dialog) {
     HWND announcer = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0,
                                      0, 0, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -21,9 +14,12 @@ HWND MakeAnnouncer(HWND dialog) {
     return announcer;
 }
 
+// Windows reports the new text as a change of the name (EVENT_OBJECT_NAMECHANGE, from the
+// window's default handling of WM_SETTEXT); the live region's own event is what a reader
+// speaks on.
 void SayThrough(HWND announcer, const std::string& text) {
     SetWindowTextW(announcer, Widen(text).c_str());
-    NotifyWinEvent(kLiveRegionChanged, announcer, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace win32

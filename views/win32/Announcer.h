@@ -9,9 +9,8 @@ namespace win32 {
 // A window's announcements to a screen reader: a static child that no one sees (no size, at
 // the bottom of the window's children, no tab stop, no mnemonic) but that a screen reader
 // finds, whose name is the text said. The view marks it as a polite live region
-// (AccessibleNames::SetPoliteLiveRegion); each announcement sets its text, which the system
-// reports as a change of its name, and reports the live region's change, on which a reader
-// says the name once without moving the focus.
+// (AccessibleNames::SetPoliteLiveRegion); each announcement sets its text and reports the
+// live region's change, on which a reader says the name once without moving the focus.
 
 // Makes the announcement child of `dialog`; null when the system cannot.
 HWND MakeAnnouncer(HWND dialog);
