@@ -109,6 +109,7 @@ class CMorvaneDlg : public CDialog, public SimulationHost, public StudyHost {
     HICON OnQueryDragIcon();
     void OnSelchangeClass();
     void OnCalculateMana();
+    bool ShowManaTable();
     void OnCalculateCompare();
     void OnAbout();
     void OnReadMe();

@@ -90,6 +90,6 @@ void CMorvaneDlg::OnDeltaposLevel(NMUPDOWN* pNMUpDown, LRESULT* pResult) {
     OnSelchangeClass();
     const bool hybridBelowMana = IsHybridClass(m_comboClass.GetCurSel()) && requested < 9;
     if (!hybridBelowMana && m_nTotalStat > 0) {
-        OnCalculateMana();
+        ShowManaTable();
     }
 }

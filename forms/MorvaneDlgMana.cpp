@@ -1,4 +1,5 @@
 #include "forms/MorvaneDlg.h"
+#include "forms/SpokenValues.h"
 #include "forms/templates/Resource.h"
 #include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
@@ -18,19 +19,27 @@ int CMorvaneDlg::ManaAtLevel(int level) {
     return ManaAt(m_nTotalStat, m_nManaItems, IsHybridClass(m_comboClass.GetCurSel()), level);
 }
 
-// Also the recalculation after a level step. A refused read has shown its message: the table
-// keeps what it shows.
+// "Calculate" says the mana at the level; a level step only redraws the table, as the spin
+// itself says the new level.
 void CMorvaneDlg::OnCalculateMana() {
+    if (ShowManaTable()) {
+        Announce(SpokenValues(*this, {IDC_LEVEL_CURRENT, IDC_MANA_CURRENT}));
+    }
+}
+
+// Also the recalculation after a level step. A refused read has shown its message: the table
+// keeps what it shows. False when the table was not made.
+bool CMorvaneDlg::ShowManaTable() {
     if (!UpdateData(TRUE)) {
-        return;
+        return false;
     }
     // Only a class with mana at this level has the stat input open.
     if (!IsControlEnabled(IDC_TOTAL_STAT)) {
-        return;
+        return false;
     }
     const int level = TextToInt(m_strLevel);
     if (level < 1 || level > 50) {
-        return;
+        return false;
     }
     const auto columns =
         ManaTable(level, IsHybridClass(m_comboClass.GetCurSel()), m_nTotalStat, m_nManaItems);
@@ -41,4 +50,5 @@ void CMorvaneDlg::OnCalculateMana() {
         *manaCells[i] = columns[i].mana;
     }
     UpdateData(FALSE);
+    return true;
 }

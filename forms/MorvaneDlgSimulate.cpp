@@ -6,8 +6,10 @@
 #include "forms/LogRows.h"
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
+#include "forms/SpokenValues.h"
 #include "forms/StatisticsDlg.h"
 #include "forms/WhatIfDlg.h"
+#include "forms/templates/Resource.h"
 #include "numbers/NumberText.h"
 #include "rules/SimulationEngine.h"
 
@@ -67,6 +69,7 @@ void ShowTotals(CSimulationDlg& window, const SimulationTotals& t) {
     window.m_strSecondaryDamage = FormatInt(t.secondary);
     window.m_strSecondaryDADamage = FormatInt(t.secondaryDouble);
     window.UpdateData(FALSE);
+    window.Announce(SpokenValues(window, {IDC_TOTAL_DAMAGE, IDC_NUMBER_OF_ATTACKS}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "forms/PickedWeapon.h"
 #include "forms/ProgramWeaponFile.h"
+#include "forms/SpokenValues.h"
 #include "forms/StatisticsJob.h"
 #include "forms/StatisticsText.h"
 #include "forms/templates/Resource.h"
@@ -117,11 +118,13 @@ void CStatisticsDlg::OnRankWeapons() {
     const RankedHands hands = ChosenHands();
     if (hands == RankedHands::Left && !fight->input.dualWield) {
         SetStatus("Dual wield is off in the studied fight: the left hand does not swing.");
+        AnnounceStatus();
         return;
     }
     std::optional<WeaponFile> read = ReadProgramWeaponFileFollowed();
     if (!read) {
         SetStatus(CancelledRankingStatus());
+        AnnounceStatus();
         return;
     }
     WeaponFile& file = *read;
@@ -183,6 +186,7 @@ void CStatisticsDlg::ShowRun(FightStatistics statistics, int fights, std::uint32
     m_statisticsRun =
         CountText(fights, "fight", "fights") + " from base seed " + std::to_string(seed);
     SetStatus(m_statisticsRun + ".");
+    Announce(SpokenValues(*this, {IDC_MEAN, IDC_INTERVAL, IDC_DAMAGE_PER_SECOND}));
 }
 
 void CStatisticsDlg::ShowRankingRun(std::vector<RankedCandidate> ranking, int fights,
@@ -207,6 +211,11 @@ void CStatisticsDlg::ShowRankingRun(std::vector<RankedCandidate> ranking, int fi
         status += "; " + FormatInt(stopped) + " far behind stopped early";
     }
     SetStatus(status + ".");
+    // The best row, its columns read one after another.
+    std::string best = m_ranking.empty() ? "" : RankingRowText(m_ranking.front());
+    std::replace(best.begin(), best.end(), '\t', ' ');
+    Announce(SpokenSentences(GetDlgItemText(IDC_STATISTICS_STATUS),
+                             best.empty() ? "" : "Best: " + best));
 }
 
 // Cancel keeps what the window showed, so the status says which run that is. Every run of the
@@ -224,8 +233,13 @@ std::string CStatisticsDlg::CancelledRunStatus() const {
                : "Cancelled; there are no results yet.";
 }
 
+// The user's Cancel says which results are still shown; a window that goes, or a new fight,
+// stops the work without a word.
 void CStatisticsDlg::OnCancelWork() {
-    m_work.Stop();
+    if (IsWorking()) {
+        m_work.Stop();
+        AnnounceStatus();
+    }
 }
 
 void CStatisticsDlg::ShowStatistics(const FightStatistics& statistics) {
@@ -265,6 +279,10 @@ void CStatisticsDlg::ClearResults() {
 
 void CStatisticsDlg::SetStatus(const std::string& text) {
     SetDlgItemText(IDC_STATISTICS_STATUS, text);
+}
+
+void CStatisticsDlg::AnnounceStatus() {
+    Announce(GetDlgItemText(IDC_STATISTICS_STATUS));
 }
 
 void CStatisticsDlg::FightChanged() {

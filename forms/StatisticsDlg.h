@@ -69,6 +69,8 @@ class CStatisticsDlg : public CDialog {
     void ShowHeads();
     void ClearResults();
     void SetStatus(const std::string& text);
+    // Says the status line's text: a refusal, or what Cancel left shown.
+    void AnnounceStatus();
     // What the status says after Cancel: which run the results of the cancelled kind still
     // shown are, or that there are none.
     std::string CancelledRunStatus() const;

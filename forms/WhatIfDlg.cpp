@@ -109,6 +109,7 @@ void CWhatIfDlg::OnDraw() {
     const SweepVariable vary = ChosenVariable();
     if (!SweepAvailable(fight->input, fight->classIndex, vary)) {
         SetStatus(SweepVariableName(vary) + " cannot vary in the studied fight.");
+        Announce(GetDlgItemText(IDC_SWEEP_STATUS));
         return;
     }
     const int fights = m_nFightsPerPoint;
@@ -136,10 +137,16 @@ void CWhatIfDlg::ShowCurveRun(DamageSweep sweep, int fights, std::uint32_t seed)
                  CountText(fights, "fight", "fights") + " each from base seed " +
                  std::to_string(seed);
     SetStatus(m_curveRun + ".");
+    Announce(SweepDescription(*m_sweep));
 }
 
+// The user's Cancel says which curve is still shown; a window that goes, or a new fight,
+// stops the work without a word.
 void CWhatIfDlg::OnCancelWork() {
-    m_work.Stop();
+    if (IsWorking()) {
+        m_work.Stop();
+        Announce(GetDlgItemText(IDC_SWEEP_STATUS));
+    }
 }
 
 // The cursor starts on the studied fight's point, where the curve has one, else on the point

@@ -156,6 +156,14 @@ class DropDownList : public ControlAdapter {
         if (SendMessageW(list, CB_GETCURSEL, 0, 0) != c.curSel) {
             SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(c.curSel), 0);
         }
+        // The grey of an entry is drawn; a screen reader hears it as the entry's state.
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(list, &info) && info.hwndList != nullptr) {
+            for (int i = 0; i < c.RowCount(); ++i) {
+                view.SetAccessibleRowUnavailable(info.hwndList, i, !c.IsEntryEnabled(i));
+            }
+        }
     }
 
     ShownState Shown(const Control&, HWND window) const override {

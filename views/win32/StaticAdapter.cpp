@@ -110,6 +110,10 @@ class Static : public ControlAdapter {
             DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
             InvalidateRect(window, nullptr, FALSE);
         }
+        // A named static is read by its name, so what it shows is read as its value.
+        if (!c.tmpl->accessibleName.empty()) {
+            view.SetAccessibleValue(index, c.text);
+        }
     }
 
     bool PaintsClient(const Control& c) const override { return IsValueDisplay(c); }

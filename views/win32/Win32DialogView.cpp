@@ -1,9 +1,13 @@
 #include "views/win32/Win32DialogView.h"
 // The view's header first: see WindowsApi.h.
+#include <oleacc.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "ui/Dialog.h"
 #include "ui/WindowPlacement.h"
+#include "views/win32/Announcer.h"
 #include "views/win32/ControlAdapter.h"
 #include "views/win32/NativeTemplate.h"
 #include "views/win32/ResourceIcon.h"
@@ -82,6 +86,11 @@ Win32DialogView::~Win32DialogView() {
             m_names.Clear(item.window);
         }
     }
+    for (HWND list : m_annotatedLists) {
+        m_names.Clear(list);
+    }
+    m_names.Clear(m_announcer);
+    m_names.Clear(m_window.get());
     ReturnActivation();
     // The controls go with the window, while their items are still there for ControlProc.
     m_window.reset();
@@ -106,9 +115,17 @@ void Win32DialogView::InitWindow(HWND window) {
         SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&item));
         item.nativeProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
-        m_names.Set(child, m_dialog.Controls()[i].tmpl->accessibleName);
+        const Control& control = m_dialog.Controls()[i];
+        m_names.Set(child, control.tmpl->accessibleName);
+        // A named static shows a figure or a line of words under the name it is read by: it
+        // is read as read-only text, whose value is what it shows (SetAccessibleValue).
+        if (control.kind == ControlKind::Static && !control.tmpl->accessibleName.empty()) {
+            m_names.SetRole(child, ROLE_SYSTEM_TEXT);
+            m_names.SetState(child, CHILDID_SELF, STATE_SYSTEM_READONLY);
+        }
         child = GetWindow(child, GW_HWNDNEXT);
     }
+    m_names.SetRole(window, ROLE_SYSTEM_DIALOG);
     Updating updating(*this);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i].window != nullptr) {
@@ -145,6 +162,40 @@ void Win32DialogView::SetAccessibleDescription(int index, const std::string& des
     if (control != nullptr) {
         m_names.SetDescription(control, description);
     }
+}
+
+void Win32DialogView::SetAccessibleValue(int index, const std::string& value) {
+    HWND control = ControlWindow(index);
+    if (control != nullptr) {
+        m_names.SetValue(control, value);
+    }
+}
+
+void Win32DialogView::SetAccessibleRowUnavailable(HWND list, int row, bool unavailable) {
+    const LONG child = row + 1;  // the list's rows are its items 1 and on
+    if (unavailable) {
+        if (std::find(m_annotatedLists.begin(), m_annotatedLists.end(), list) ==
+            m_annotatedLists.end()) {
+            m_annotatedLists.push_back(list);
+        }
+        m_names.SetState(list, child, STATE_SYSTEM_UNAVAILABLE);
+    } else {
+        m_names.ClearState(list, child);
+    }
+}
+
+void Win32DialogView::Announce(const std::string& text) {
+    if (!m_window) {
+        return;
+    }
+    if (m_announcer == nullptr) {
+        m_announcer = MakeAnnouncer(m_window.get());
+        if (m_announcer == nullptr) {
+            return;
+        }
+        m_names.SetPoliteLiveRegion(m_announcer);
+    }
+    SayThrough(m_announcer, text);
 }
 
 int Win32DialogView::IndexOfControlHolding(HWND window) const {

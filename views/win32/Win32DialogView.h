@@ -60,6 +60,11 @@ class Win32DialogView : public DialogView {
     int PixelsX(int units) const;
     // What a screen reader says after the control's name (a picture's summary).
     void SetAccessibleDescription(int index, const std::string& description);
+    // What a screen reader reads as a figure box's value: the figure it shows.
+    void SetAccessibleValue(int index, const std::string& value);
+    // Whether a screen reader hears the row `row` of the list window `list` (a drop-down's
+    // own list) as unavailable: an entry the kit greys.
+    void SetAccessibleRowUnavailable(HWND list, int row, bool unavailable);
     // True once the controls' accessible names are set: after the window first shows and
     // draws, or when a screen reader asked a control first (AccessibleNames.h).
     bool AccessibleNamesSet() const { return m_names.IsAnnotated(); }
@@ -89,6 +94,8 @@ class Win32DialogView : public DialogView {
     // Native timers of the window (SetTimer); their WM_TIMER ticks go to the kit.
     void StartTimer(UINT id, UINT milliseconds) override;
     void StopTimer(UINT id) override;
+    // Says the text through the window's announcement region (Announcer.h).
+    void Announce(const std::string& text) override;
 
   private:
     // One control. Its window's procedure is ControlProc, which finds the item in the
@@ -134,6 +141,10 @@ class Win32DialogView : public DialogView {
     OwnedWindow m_window;  // destroyed by the destructor once the view has let go of it
     std::vector<Item> m_items;
     AccessibleNames m_names;
+    // The child whose name is the last announcement, made at the first one.
+    HWND m_announcer = nullptr;
+    // The drop-downs' lists whose rows are annotated, to clear as the window goes.
+    std::vector<HWND> m_annotatedLists;
     std::size_t m_systemMenuItems = 0;  // the kit's system menu entries already appended
     bool m_ownerDisabled = false;
     bool m_shownOnce = false;
