@@ -64,7 +64,7 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
 // run's numbers with the largest counts, shows whole on its two lines.
 TEST_F(WidestTotalView, TheLongestStatisticsStatusShowsWhole) {
     const std::string longest =
-        "Cancelled; the results shown are the previous run's: 1000000 "
+        "Cancelled; the results shown are the previous run's: 1,000,000 "
         "fights from base seed 4294967295.";
     CWinApp app;
     CMorvaneDlg form;

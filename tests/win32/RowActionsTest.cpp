@@ -182,7 +182,7 @@ TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
 // run's numbers with the largest counts, shows whole on its two lines as the system wraps it.
 TEST_F(MainFormWin32, TheLongestStatisticsStatusShowsWhole) {
     const std::wstring longest =
-        L"Cancelled; the results shown are the previous run's: 1000000 "
+        L"Cancelled; the results shown are the previous run's: 1,000,000 "
         L"fights from base seed 4294967295.";
     ChooseClass(kWarrior);
     Click(IDC_SIMULATE);
@@ -214,7 +214,7 @@ TEST_F(MainFormWin32, TheLongestStatisticsStatusShowsWhole) {
 // The question has Yes and No and nothing else, over the window that asks, and answers what
 // the user pressed.
 TEST_F(MainFormWin32, AQuestionHasYesAndNoAndGivesTheAnswer) {
-    const std::string question = "The log has 1000001 lines (about 16 MB). Copy it all?";
+    const std::string question = "The log has 1,000,001 lines (about 16 MB). Copy it all?";
     struct Row {
         std::string_view name;
         int button;
