@@ -69,6 +69,6 @@ std::int64_t EstimatedLogBytes(const ListRows& rows) {
 std::string CopyLongLogQuestion(int lines, std::int64_t bytes) {
     const std::int64_t megabytes =
         std::max<std::int64_t>(1, (bytes + kBytesPerMegabyte / 2) / kBytesPerMegabyte);
-    return "The log has " + FormatInt(lines) + " lines (about " + std::to_string(megabytes) +
+    return "The log has " + GroupedInt(lines) + " lines (about " + GroupedInt(megabytes) +
            " MB). Copy it all?";
 }

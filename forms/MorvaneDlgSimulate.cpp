@@ -17,7 +17,7 @@ namespace {
 
 std::string TooLongMessage() {
     return "This fight is too long to simulate: its log could run past " +
-           FormatInt(static_cast<int>(kMaxLogLines)) + " lines. Please enter a shorter time.";
+           GroupedInt(kMaxLogLines) + " lines. Please enter a shorter time.";
 }
 
 const char* const kOutOfMemoryMessage =

@@ -133,19 +133,23 @@ void CStatisticsDlg::OnRankWeapons() {
     }
     const std::int64_t candidates = CandidateCount(fight->input, file.rows, hands);
     if (candidates > kMaxCandidates) {
-        MessageBox("The weapon list makes " + std::to_string(candidates) +
-                       " pairs and weapons to rank, more than " + std::to_string(kMaxCandidates) +
+        MessageBox("The weapon list makes " + GroupedInt(candidates) +
+                       " pairs and weapons to rank, more than " + GroupedInt(kMaxCandidates) +
                        ".\nPlease rank one hand, or a shorter list.",
                    MessageIcon::Exclamation);
         return;
     }
     RankingPlan plan = PlanRanking(fight->input, file.rows, hands);
+    const std::string leftOut =
+        plan.leftOutRows > 0 ? LeftOutRowsText(plan.leftOutRows, file.path.filename().string())
+                             : "";
     if (plan.candidates.empty()) {
-        const bool anyWeapon = !std::all_of(file.rows.begin(), file.rows.end(), IsSectionRow);
+        const bool anyWeapon = std::any_of(file.rows.begin(), file.rows.end(), IsRankableRow);
         MessageBox(anyWeapon ? "The weapon list holds no one-handed weapon for the left hand.\n" +
                                    ShownFilePath(file.path) + " has two-handed weapons only."
-                             : "The weapon list holds no weapon to rank.\n" +
-                                   ShownFilePath(file.path) + " has no weapon rows.",
+                   : plan.leftOutRows > 0 ? "The weapon list holds no weapon to rank.\n" + leftOut
+                                          : "The weapon list holds no weapon to rank.\n" +
+                                                ShownFilePath(file.path) + " has no weapon rows.",
                    MessageIcon::Exclamation);
         return;
     }
@@ -156,8 +160,8 @@ void CStatisticsDlg::OnRankWeapons() {
                   IDC_RANK_WEAPONS,
                   "Ranking the weapons, " + CountText(fights, "fight", "fights") + " each...",
                   {"fights", [this] { return CancelledRankingStatus(); }},
-                  [this, fights, seed, hands, note](std::vector<RankedCandidate> ranking) {
-                      ShowRankingRun(std::move(ranking), fights, seed, hands, note);
+                  [this, fights, seed, hands, note, leftOut](std::vector<RankedCandidate> ranking) {
+                      ShowRankingRun(std::move(ranking), fights, seed, hands, note, leftOut);
                   });
 }
 
@@ -190,7 +194,8 @@ void CStatisticsDlg::ShowRun(FightStatistics statistics, int fights, std::uint32
 }
 
 void CStatisticsDlg::ShowRankingRun(std::vector<RankedCandidate> ranking, int fights,
-                                    std::uint32_t seed, RankedHands hands, RankingNote note) {
+                                    std::uint32_t seed, RankedHands hands, RankingNote note,
+                                    const std::string& leftOut) {
     const auto ranked = static_cast<int>(ranking.size());
     const auto stopped = static_cast<int>(std::count_if(
         ranking.begin(), ranking.end(), [](const RankedCandidate& row) { return !row.complete; }));
@@ -204,13 +209,18 @@ void CStatisticsDlg::ShowRankingRun(std::vector<RankedCandidate> ranking, int fi
         // The seed is the studied fight's, as for every run of the window; the note needs its
         // room.
         status = "Dual wield is off in the studied fight: one-handers ranked alone. " + status;
-    } else {
+    } else if (leftOut.empty()) {
+        // The rows left out need the seed's room.
         status += " from base seed " + std::to_string(seed);
     }
     if (stopped > 0) {
-        status += "; " + FormatInt(stopped) + " far behind stopped early";
+        status += "; " + GroupedInt(stopped) + " far behind stopped early";
     }
-    SetStatus(status + ".");
+    status += ".";
+    if (!leftOut.empty()) {
+        status += " " + leftOut;
+    }
+    SetStatus(status);
     // The best row, its columns read one after another.
     std::string best = m_ranking.empty() ? "" : RankingRowText(m_ranking.front());
     std::replace(best.begin(), best.end(), '\t', ' ');

@@ -60,7 +60,7 @@ class CStatisticsDlg : public CDialog {
     // made it.
     void ShowRun(FightStatistics statistics, int fights, std::uint32_t seed);
     void ShowRankingRun(std::vector<RankedCandidate> ranking, int fights, std::uint32_t seed,
-                        RankedHands hands, RankingNote note);
+                        RankedHands hands, RankingNote note, const std::string& leftOut);
     void ShowStatistics(const FightStatistics& statistics);
     void ShowRanking(std::vector<RankedCandidate> ranking, RankedHands hands);
     // The hands the drop-down shows.

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "rules/RankingProgress.h"
 #include "rules/RankingRounds.h"
 
 std::unique_ptr<StatisticsJob<FightStatistics>> StartStatistics(const SimulationInput& input,
@@ -23,7 +24,8 @@ std::unique_ptr<StatisticsJob<FightStatistics>> StartStatistics(const Simulation
 
 std::unique_ptr<StatisticsJob<std::vector<RankedCandidate>>> StartRanking(
     std::vector<RankingCandidate> candidates, std::uint32_t base, int count, int threads) {
-    const auto total = static_cast<std::int64_t>(candidates.size()) * count;
+    const std::int64_t total =
+        RankingProgress::Total(static_cast<std::int64_t>(candidates.size()), count);
     return StatisticsJob<std::vector<RankedCandidate>>::Start(
         total,
         [candidates = std::move(candidates), base, count, threads](const WorkProgress& progress) {

@@ -29,8 +29,8 @@ class JobProgress {
     JobProgress(const JobProgress&) = delete;
     JobProgress& operator=(const JobProgress&) = delete;
 
-    // The fights the work plays in all, and those played (or, for a candidate stopped early,
-    // left unplayed) so far.
+    // The units of work in all, and those done so far: a batch's or a curve's fights, a
+    // ranking's RankingProgress units.
     std::int64_t Total() const { return m_work->Progress().total; }
     std::int64_t Done() const { return m_work->Progress().done.load(std::memory_order_relaxed); }
     // The work is over: Finish returns without waiting for more than the thread's exit.

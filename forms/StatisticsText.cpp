@@ -8,6 +8,9 @@
 
 namespace {
 
+// Past nine decimals an interval is as good as none: no fight's figures come nearer.
+constexpr int kMostIntervalDecimals = 9;
+
 // The weapons a candidate brings: the right hand's, then the left hand's.
 std::vector<const ListedWeapon*> WeaponsOf(const RankingCandidate& candidate) {
     std::vector<const ListedWeapon*> weapons;
@@ -20,15 +23,15 @@ std::vector<const ListedWeapon*> WeaponsOf(const RankingCandidate& candidate) {
     return weapons;
 }
 
-std::string Fights(long long count) {
-    return CountText(static_cast<int>(count), "fight", "fights");
+std::string Fights(std::int64_t count) {
+    return CountText(count, "fight", "fights");
 }
 
 std::string Totals(const BinTotals& totals) {
     if (totals.low == totals.high) {
-        return "at " + FormatInt(totals.low);
+        return "at " + GroupedInt(totals.low);
     }
-    return "in " + FormatInt(totals.low) + " to " + FormatInt(totals.high);
+    return "in " + GroupedInt(totals.low) + " to " + GroupedInt(totals.high);
 }
 
 void AddRow(std::string& text, std::initializer_list<std::string> cells) {
@@ -46,7 +49,8 @@ void AddRow(std::string& text, std::initializer_list<std::string> cells) {
 }  // namespace
 
 std::string PlusMinusText(double value, int decimals) {
-    return std::string(kPlusMinus) + " " + FormatFixed(value, decimals);
+    return std::string(kPlusMinus) + " " +
+           FormatFixed(value, DecimalsToShow(value, decimals, kMostIntervalDecimals));
 }
 
 std::string MeanText(const FightStatistics& s) {
@@ -89,7 +93,7 @@ std::string RankingRowText(const RankedCandidate& ranked) {
         names += weapon->name;
     }
     if (!ranked.complete) {
-        names += " (" + FormatInt(s.count) + (s.count == 1 ? " fight)" : " fights)");
+        names += " (" + Fights(s.count) + ")";
     }
     return DamagePerSecondText(s) + "\t" + interval + "\t" + numbers + "\t" + names;
 }
@@ -123,7 +127,7 @@ std::string HistogramSummary(const FightStatistics& s) {
         return text + "none";
     }
     if (s.smallest == s.largest) {
-        return text + (s.count == 1 ? "total " : "every total ") + FormatInt(s.smallest);
+        return text + (s.count == 1 ? "total " : "every total ") + GroupedInt(s.smallest);
     }
     int most = 0;
     for (int bin = 1; bin < kHistogramBins; ++bin) {
@@ -131,9 +135,14 @@ std::string HistogramSummary(const FightStatistics& s) {
             most = bin;
         }
     }
-    return text + "totals from " + FormatInt(s.smallest) + " to " + FormatInt(s.largest) +
+    return text + "totals from " + GroupedInt(s.smallest) + " to " + GroupedInt(s.largest) +
            ", most " + Totals(TotalsOfBin(s, most)) + " (" +
            Fights(s.bins[static_cast<std::size_t>(most)]) + ")";
+}
+
+std::string LeftOutRowsText(std::int64_t rows, const std::string& fileName) {
+    return CountText(rows, "row", "rows") + " of " + fileName +
+           " left out: " + (rows == 1 ? "its" : "their") + " damage or delay is not a number.";
 }
 
 std::array<std::string, 4> RankingHeads(RankedHands hands) {
@@ -185,6 +194,6 @@ std::string StatisticsCopyText(const FightStatistics* statistics,
     return text;
 }
 
-std::string CountText(int count, const char* one, const char* many) {
-    return FormatInt(count) + " " + (count == 1 ? one : many);
+std::string CountText(std::int64_t count, const char* one, const char* many) {
+    return GroupedInt(count) + " " + (count == 1 ? one : many);
 }

@@ -9,8 +9,9 @@
 #include "rules/RankingCandidates.h"
 #include "rules/RankingRounds.h"
 
-// A count with its noun, as the windows' status lines say it: "1 fight", "500 fights".
-std::string CountText(int count, const char* one, const char* many);
+// A count with its noun, as the windows' status lines say it, grouped (GroupedInt): "1 fight",
+// "500 fights", "1,000,000 fights".
+std::string CountText(std::int64_t count, const char* one, const char* many);
 
 // The Fight Statistics window's texts: the values of a run, the histogram's spoken summary,
 // the ranking's rows and the tab-separated text Ctrl+C copies; and the figures' texts the
@@ -19,7 +20,9 @@ std::string CountText(int count, const char* one, const char* many);
 // "±" in UTF-8, the program's one spelling of it.
 inline constexpr const char* kPlusMinus = "\xC2\xB1";
 
-// "± " and `value` with `decimals` decimals (FormatFixed).
+// An interval as the windows show it: "± " and `value` with `decimals` decimals (FormatFixed),
+// or with the fewest more that show it as more than zero (DecimalsToShow): a million fights
+// may narrow an interval to "± 0.003", never to "± 0.00".
 std::string PlusMinusText(double value, int decimals);
 
 // The mean total, "%.1f" of sum / count exactly ("0.0" for no fights).
@@ -48,8 +51,8 @@ std::string RankingRowText(const RankedCandidate& ranked);
 inline constexpr int kResultValues = 7;
 std::array<std::string, kResultValues> ResultTexts(const FightStatistics& statistics);
 
-// What a screen reader says for the histogram, e.g. "Histogram of 1000 fights: totals from
-// 812 to 1204, most in 980 to 999 (153 fights)".
+// What a screen reader says for the histogram, e.g. "Histogram of 1,000 fights: totals from
+// 812 to 1,204, most in 980 to 999 (153 fights)".
 std::string HistogramSummary(const FightStatistics& statistics);
 
 // The totals a histogram bin holds (HistogramBin's), from `low` to `high`; low > high when
@@ -59,6 +62,10 @@ struct BinTotals {
     std::int64_t high;
 };
 BinTotals TotalsOfBin(const FightStatistics& statistics, int bin);
+
+// What the ranking's status says of the list's rows it left out (UnreadableWeaponRows), e.g.
+// "3 rows of weapons.dat left out: their damage or delay is not a number."
+std::string LeftOutRowsText(std::int64_t rows, const std::string& fileName);
 
 // The heads of the ranking's four columns, as they stand over the list and head the copied
 // ranking; the weapons' head names the hands ranked.

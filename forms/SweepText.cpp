@@ -80,11 +80,14 @@ std::string SweepReadout(const DamageSweep& sweep, std::size_t index) {
         return text;
     }
     // Both are sums over the same count of fights of the same length: their difference over
-    // that is the difference of the damages per second, exactly.
+    // that is the difference of the damages per second, exactly. A loss is said as one, by
+    // its size: "(1.82 under the studied fight)".
     const auto difference = s.sum - studied.sum;
-    return text + " (" + (difference >= 0 ? "+" : "") +
-           FormatRatio(difference, std::int64_t{s.count} * s.fightSeconds, 2) +
-           " over the studied fight)";
+    const std::int64_t seconds = std::int64_t{s.count} * s.fightSeconds;
+    if (difference < 0) {
+        return text + " (" + FormatRatio(-difference, seconds, 2) + " under the studied fight)";
+    }
+    return text + " (+" + FormatRatio(difference, seconds, 2) + " over the studied fight)";
 }
 
 std::string SweepDescription(const DamageSweep& sweep) {

@@ -18,8 +18,9 @@ std::string SweepVariableName(SweepVariable vary);
 std::string SweepCopyText(const DamageSweep& sweep, std::string_view lineEnd);
 
 // What the readout says of a point, e.g. "Double attack skill 150: 3.42 ± 0.03 damage per
-// second (+0.61 over the studied fight)". The difference is exact, from the sums (every point
-// plays as many fights of the same length); the studied point says "(the studied fight)".
+// second (+0.61 over the studied fight)", or of a loss "(1.82 under the studied fight)". The
+// difference is exact, from the sums (every point plays as many fights of the same length);
+// the studied point says "(the studied fight)".
 // Without an interval (one fight) the "± ..." is left out; with no length the damage per
 // second is "-" and there is no difference.
 std::string SweepReadout(const DamageSweep& sweep, std::size_t point);

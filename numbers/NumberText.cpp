@@ -65,6 +65,12 @@ int TextToInt(std::string_view text) {
     return ConvertLong(text, end);
 }
 
+bool StartsWithInt(std::string_view text) {
+    std::size_t end = 0;
+    ConvertLong(text, end);
+    return end != 0;
+}
+
 std::optional<int> ParseDialogInt(std::string_view text) {
     text = text.substr(0, PrefixOfCharacters(text, 31));
     std::size_t i = 0;
@@ -88,6 +94,20 @@ std::optional<int> ParseDialogInt(std::string_view text) {
 
 std::string FormatInt(std::int64_t value) {
     return std::to_string(value);
+}
+
+std::string GroupedInt(std::int64_t value) {
+    const std::string plain = FormatInt(value);
+    const std::size_t firstDigit = value < 0 ? 1 : 0;
+    const std::size_t digits = plain.size() - firstDigit;
+    std::string text(plain, 0, firstDigit);
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) {
+            text += ',';
+        }
+        text += plain[firstDigit + i];
+    }
+    return text;
 }
 
 namespace {
@@ -161,6 +181,18 @@ std::string FormatFixed(double value, int decimals) {
         shown.pop_back();
     }
     return AddLastPlaceUnit(shown);
+}
+
+int DecimalsToShow(double value, int usual, int most) {
+    if (!std::isfinite(value) || value == 0) {
+        return usual;
+    }
+    int decimals = usual;
+    while (decimals < most &&
+           FormatFixed(value, decimals).find_first_not_of("-0.") == std::string::npos) {
+        ++decimals;
+    }
+    return decimals;
 }
 
 std::string FormatRatio(__int128 numerator, std::int64_t denominator, int decimals) {

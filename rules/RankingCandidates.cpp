@@ -55,10 +55,22 @@ RankingCandidate InBothHands(const SimulationInput& character, const ListedWeapo
 
 }  // namespace
 
+bool IsRankableRow(std::string_view row) {
+    return !IsSectionRow(row) && NumbersOfRow(row).damageAndDelayRead;
+}
+
+std::int64_t UnreadableWeaponRows(const std::vector<std::string>& rows) {
+    std::int64_t count = 0;
+    for (const std::string& row : rows) {
+        count += !IsSectionRow(row) && !IsRankableRow(row) ? 1 : 0;
+    }
+    return count;
+}
+
 std::vector<ListedWeapon> ListedWeapons(const std::vector<std::string>& rows) {
     std::vector<ListedWeapon> weapons;
     for (const std::string& row : rows) {
-        if (IsSectionRow(row)) {
+        if (!IsRankableRow(row)) {
             continue;
         }
         const PickedNumbers numbers = NumbersOfRow(row);
@@ -72,6 +84,7 @@ RankingPlan PlanRanking(const SimulationInput& character, const std::vector<std:
                         RankedHands hands) {
     const std::vector<ListedWeapon> weapons = ListedWeapons(rows);
     RankingPlan plan;
+    plan.leftOutRows = UnreadableWeaponRows(rows);
     switch (hands) {
         case RankedHands::Right:
             for (const ListedWeapon& weapon : weapons) {
@@ -114,7 +127,7 @@ std::int64_t CandidateCount(const SimulationInput& character, const std::vector<
     std::int64_t weapons = 0;
     std::int64_t oneHanded = 0;
     for (const std::string& row : rows) {
-        if (!IsSectionRow(row)) {
+        if (IsRankableRow(row)) {
             ++weapons;
             oneHanded += NumbersOfRow(row).hands != 2 ? 1 : 0;
         }

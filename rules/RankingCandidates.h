@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/SimulationEngine.h"
@@ -20,8 +21,17 @@ struct ListedWeapon {
     int hands = 0;  // 2: two-handed; any other value holds in one hand, as a Pick takes it
 };
 
-// Every weapon row of the list, in list order; section rows are no weapons.
+// Whether a row of the list names a weapon a ranking can weigh: not a section row, and its
+// damage and delay are numbers. A garbled or binary row ("0/0 (null)") is left out: its 0/0
+// would rank as a real weapon.
+bool IsRankableRow(std::string_view row);
+
+// Every rankable row of the list (IsRankableRow), in list order.
 std::vector<ListedWeapon> ListedWeapons(const std::vector<std::string>& rows);
+
+// How many rows name something that is no section, yet whose damage or delay is not a
+// number: the rows a ranking leaves out.
+std::int64_t UnreadableWeaponRows(const std::vector<std::string>& rows);
 
 // One thing a ranking plays: a weapon, or a pair, and the fight it is played in.
 struct RankingCandidate {
@@ -42,6 +52,7 @@ enum class RankingNote {
 struct RankingPlan {
     std::vector<RankingCandidate> candidates;
     RankingNote note = RankingNote::None;
+    std::int64_t leftOutRows = 0;  // UnreadableWeaponRows of the list
 };
 
 // What a ranking of `hands` plays, in the order ties keep:

@@ -10,6 +10,7 @@
 #include "rules/FightRange.h"
 #include "rules/FightSpread.h"
 #include "rules/FightSums.h"
+#include "rules/RankingProgress.h"
 #include "rules/Workers.h"
 
 namespace {
@@ -100,7 +101,7 @@ Bounds BoundsOf(const Standing& standing, int count) {
 // lower bound. Each one playing ends at least at its lower bound, so at least kRankedInFull
 // of them end at or above that line; one stopped ends below it. One that could equal the
 // line (the same bound, as the same weapon twice in the list has) plays on.
-void StopThoseBehind(std::vector<Standing>& standings, int count, const WorkProgress& progress) {
+void StopThoseBehind(std::vector<Standing>& standings, int count) {
     std::vector<std::size_t> playing;
     for (std::size_t i = 0; i < standings.size(); ++i) {
         if (standings[i].playing) {
@@ -123,7 +124,6 @@ void StopThoseBehind(std::vector<Standing>& standings, int count, const WorkProg
         Standing& standing = standings[playing[k]];
         if (bounds[k].upper < threshold) {
             standing.playing = false;
-            progress.Count(count - standing.sums.count);
         }
     }
 }
@@ -145,31 +145,38 @@ std::optional<std::vector<RankedCandidate>> RankCandidates(
             standings[c].spread = SpreadOf(candidates[c].input);
         }
     }
+    RankingProgress units(static_cast<std::int64_t>(candidates.size()), count);
     for (int played = 0; played < count;) {
         const int end = RoundEnd(played, count);
         std::vector<Take> takes;
+        std::int64_t playing = 0;
         for (std::size_t c = 0; c < candidates.size(); ++c) {
             if (!standings[c].playing) {
                 continue;
             }
+            ++playing;
             for (int first = played; first < end; first += kFightsPerTake) {
                 takes.push_back(Take{c, first, std::min(end, first + kFightsPerTake), {}});
             }
         }
-        if (!PlayTakes(candidates, takes, base, threads, progress)) {
+        WorkProgress roundProgress = progress;
+        roundProgress.weight = progress.weight * units.StartRound(playing * (count - played));
+        if (!PlayTakes(candidates, takes, base, threads, roundProgress)) {
             return std::nullopt;
         }
+        units.Played(playing * (end - played));
         for (const Take& take : takes) {
             standings[take.candidate].sums.Merge(take.sums);
         }
         played = end;
         if (stop == RankingStop::Early && played < count) {
-            StopThoseBehind(standings, count, progress);
+            StopThoseBehind(standings, count);
         }
     }
     if (progress.Cancelled()) {
         return std::nullopt;
     }
+    progress.Count(units.Rest());
 
     // Those that played every fight first, by their exact sums; then those stopped early, by
     // their exact means; ties in candidate order.

@@ -45,8 +45,8 @@ enum class RankingStop {
 // never one that could equal it. First every candidate that played every fight, by sum, best
 // first (by damage per second, or mean total for a fight of no length); then those stopped
 // early, by mean total, best first; ties in candidate order. Nothing when cancelled.
-// `progress` counts a candidate's fights as they end and, when it stops, the fights it leaves
-// unplayed, so it reaches candidates x count.
+// `progress` counts RankingProgress's units as fights end, so that it moves with the fights
+// left to play and reaches RankingProgress::Total(candidates, count) at the end.
 std::optional<std::vector<RankedCandidate>> RankCandidates(
     const std::vector<RankingCandidate>& candidates, std::uint32_t base, int count, int threads,
     const WorkProgress& progress = {}, RankingStop stop = RankingStop::Early);

@@ -183,6 +183,7 @@ std::vector<std::string> ReadWeaponRows(std::string_view bytes) {
 PickedNumbers NumbersOfRow(std::string_view row) {
     PickedNumbers numbers;
     int* targets[] = {&numbers.damage, &numbers.delay, &numbers.hands};
+    int numbersRead = 0;
     std::size_t pos = 0;
     for (int* target : targets) {
         const std::size_t start = row.find_first_not_of(" \t", pos);
@@ -190,12 +191,18 @@ PickedNumbers NumbersOfRow(std::string_view row) {
             break;
         }
         const std::size_t end = row.find_first_of(" \t", start);
-        *target = TextToInt(row.substr(start, end == std::string_view::npos ? end : end - start));
+        const std::string_view piece =
+            row.substr(start, end == std::string_view::npos ? end : end - start);
+        *target = TextToInt(piece);
+        if (target != &numbers.hands && StartsWithInt(piece)) {
+            ++numbersRead;
+        }
         if (end == std::string_view::npos) {
             break;
         }
         pos = end;
     }
+    numbers.damageAndDelayRead = numbersRead == 2;
     return numbers;
 }
 

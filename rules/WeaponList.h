@@ -50,11 +50,14 @@ bool WeaponRowOfLine(std::string_view line, std::string& row);
 bool IsSectionRow(std::string_view row);
 
 // The first three space- or tab-separated pieces of a weapon row as numbers (a piece that
-// does not start with one, or is missing, gives 0): damage, delay and hands.
+// does not start with one, or is missing, gives 0): damage, delay and hands. Whether the
+// damage and the delay were numbers is kept apart: a garbled or binary row gives 0/0 as a
+// Pick takes it, yet names no weapon a ranking can weigh.
 struct PickedNumbers {
     int damage = 0;
     int delay = 0;
     int hands = 0;
+    bool damageAndDelayRead = false;  // both pieces there, each starting with a number
 };
 PickedNumbers NumbersOfRow(std::string_view row);
 

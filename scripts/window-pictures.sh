@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Takes a picture of every window of the program in both views, each drawn with the same
 # fixed fight, so that two versions of the program can be compared picture by picture:
-# qt/NAME.png from the Qt view (offscreen) and win32-DPI/NAME.png from the Windows view under
+# qt/NAME.png from the Qt view (offscreen), qt-150/NAME.png and qt-200/NAME.png from the Qt
+# view scaled by 1.5 and 2 (QT_SCALE_FACTOR, with the font DPI to match, QT_FONT_DPI 144 and
+# 192: each checked by the test that takes it for whole list frames, labels inside their
+# group frames and value boxes that show their figures whole), and win32-DPI/NAME.png from
+# the Windows view under
 # Wine on a virtual screen at 96, 144 and 192 dpi (each in a Wine prefix of its own, set to
 # that DPI as tests/win32/run-at-dpi.sh sets it). Every Windows picture's window is checked
 # whole by the test that takes it (its controls where the template puts them and inside it,
@@ -24,17 +28,32 @@ if [ $# -lt 1 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 dpis="96 144 192"
-mkdir -p "$1/qt"
+mkdir -p "$1/qt" "$1/qt-150" "$1/qt-200"
 for dpi in $dpis; do
     mkdir -p "$1/win32-$dpi"
 done
 output=$(cd "$1" && pwd)
 
-cmake --build "$root/build" --target morvane_gui_tests >/dev/null
+cmake --build "$root/build" --parallel 2 --target morvane_gui_tests >/dev/null
 MORVANE_PICTURES="$output/qt" QT_QPA_PLATFORM=offscreen "$root/build/tests/morvane_gui_tests" \
     --gtest_filter='WindowPictures.*' >/dev/null
+# The same windows at the fractional scale of 1.5 and at 2; the test that takes them fails
+# on a window not whole at its scale.
+for scale in 150:1.5:144 200:2:192; do
+    IFS=: read -r name factor fontDpi <<<"$scale"
+    qtLog=$(mktemp)
+    if ! MORVANE_PICTURES="$output/qt-$name" QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor \
+        QT_FONT_DPI=$fontDpi "$root/build/tests/morvane_gui_tests" \
+        --gtest_filter='WindowPictures.*' >"$qtLog" 2>&1; then
+        cat "$qtLog" >&2
+        rm -f "$qtLog"
+        echo "window-pictures.sh: the Qt windows at a scale of $factor are not whole (above)" >&2
+        exit 1
+    fi
+    rm -f "$qtLog"
+done
 
-cmake --build "$root/build-windows" --target morvane_win32_gui_tests >/dev/null
+cmake --build "$root/build-windows" --parallel 2 --target morvane_win32_gui_tests >/dev/null
 xvfb=""
 log=$(mktemp)
 trap 'rm -f "$log"; if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi' EXIT

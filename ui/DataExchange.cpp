@@ -90,7 +90,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum) {
         return;
     }
     if (value < minimum || value > maximum) {
-        pDX->Fail("Please enter an integer between " + FormatInt(minimum) + " and " +
-                  FormatInt(maximum) + ".");
+        pDX->Fail("Please enter an integer between " + GroupedInt(minimum) + " and " +
+                  GroupedInt(maximum) + ".");
     }
 }

@@ -184,7 +184,7 @@ TEST_F(SimulationLogMenuTest, CopyOfALongLogAsksFirstAndRunsBehindTheProgressWin
             EXPECT_TRUE(boxes[0].question);
             const std::string megabytes = kLine == 16 ? "16" : "17";
             EXPECT_EQ(boxes[0].text,
-                      "The log has 1000001 lines (about " + megabytes + " MB). Copy it all?");
+                      "The log has 1,000,001 lines (about " + megabytes + " MB). Copy it all?");
             EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(boxes[0].owner, &Window());
         } else {
@@ -264,9 +264,9 @@ TEST(LogTextTest, TheQuestionTellsTheLogsSizeFromRowsSpreadOverIt) {
         std::string text;
     };
     const Row rows[] = {
-        {1'000'001, 400'000, "The log has 1000001 lines (about 1 MB). Copy it all?"},
-        {15'000'000, 257'499'999, "The log has 15000000 lines (about 257 MB). Copy it all?"},
-        {15'000'000, 257'500'000, "The log has 15000000 lines (about 258 MB). Copy it all?"},
+        {1'000'001, 400'000, "The log has 1,000,001 lines (about 1 MB). Copy it all?"},
+        {15'000'000, 257'499'999, "The log has 15,000,000 lines (about 257 MB). Copy it all?"},
+        {15'000'000, 257'500'000, "The log has 15,000,000 lines (about 258 MB). Copy it all?"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(CopyLongLogQuestion(row.lines, row.bytes), row.text);

@@ -153,7 +153,7 @@ TEST_F(SimulationWindowTest, TooLongAFightIsRefusedBeforeItRuns) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].icon, MessageIcon::Information);
         EXPECT_EQ(boxes[0].text,
-                  "This fight is too long to simulate: its log could run past 67108864 lines. "
+                  "This fight is too long to simulate: its log could run past 67,108,864 lines. "
                   "Please enter a shorter time.");
         EXPECT_EQ(dlg.m_pSimDlg, nullptr);
     }

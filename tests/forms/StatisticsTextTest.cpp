@@ -136,9 +136,10 @@ TEST(StatisticsTextTest, RankingRowText) {
          20,
          "Club",
          "-\t\u00b1 58.8\t5/20\tClub"},
-        // 7230 / (50 x 120) = 1.205 exactly; the double of 144.6 / 120 lies just below.
+        // 7230 / (50 x 120) = 1.205 exactly; the double of 144.6 / 120 lies just below. The
+        // interval, 1.96 x 0.495 / sqrt(50) / 120 = 0.0011, is shown by its first digit.
         {"an exact tie rounds away from zero", TotalsOf(50, 144, 30), kTwoMinutes, 3, 10, "Pin",
-         "1.21\t\u00b1 0.00\t3/10\tPin"},
+         "1.21\t\u00b1 0.001\t3/10\tPin"},
         // -23 / (20 x 10) = -0.115 exactly; the interval 1.96 x sqrt(2.55 / 19) / sqrt(20) /
         // 10 = 0.016.
         {"a negative tie", TotalsOf(20, -2, 17), 10, -4, 25, "Cursed",
@@ -180,6 +181,9 @@ TEST(StatisticsTextTest, RankingRowTextOfPairsOfTheLeftHandAndOfRowsStoppedEarly
         {"stopped early: the fights it played",
          {{rapier, dagger, {}}, full, false},
          "1.08\t\u00b1 0.49\t10/24 + 5/19\tRapier + Dagger (2 fights)"},
+        {"stopped early after many fights: their count grouped",
+         {{rapier, std::nullopt, {}}, Summarize(TotalsOf(1024, 130, 512), kTwoMinutes), false},
+         "1.09\t\u00b1 0.0003\t10/24\tRapier (1,024 fights)"},
         {"stopped after one fight",
          {{rapier, std::nullopt, {}}, one, false},
          "1.08\t-\t10/24\tRapier (1 fight)"},

@@ -203,7 +203,7 @@ TEST_F(StatisticsWindowTest, HandWorkedFights) {
          "1000",
          {"41.0", kPm + " 0.0", "0.0", "41", "41.0", "41", "0.34"},
          {1000},
-         "Histogram of 1000 fights: every total 41"},
+         "Histogram of 1,000 fights: every total 41"},
         {"one minute at delay 80: 8 swings",
          "1",
          "0",
@@ -291,9 +291,9 @@ TEST_F(StatisticsWindowTest, ValuesAreThoseOfTheLoggedFights) {
         EXPECT_EQ(std::accumulate(histogram.bars.begin(), histogram.bars.end(), 0), row.fights);
         EXPECT_GT(histogram.bars.front(), 0);
         EXPECT_GT(histogram.bars.back(), 0);
-        EXPECT_EQ(histogram.text.rfind("Histogram of " + std::to_string(row.fights) +
-                                           " fights: totals from " + FormatInt(totals.front()) +
-                                           " to " + FormatInt(totals.back()) + ", most ",
+        EXPECT_EQ(histogram.text.rfind("Histogram of " + GroupedInt(row.fights) +
+                                           " fights: totals from " + GroupedInt(totals.front()) +
+                                           " to " + GroupedInt(totals.back()) + ", most ",
                                        0),
                   0u)
             << histogram.text;
@@ -349,7 +349,7 @@ TEST(HistogramSummaryTest, NamesTheFullestBinByItsTotals) {
     s.bins[9] = 153;   // a tie goes to the first
     s.bins[19] = 5;
     EXPECT_EQ(HistogramSummary(s),
-              "Histogram of 1000 fights: totals from 812 to 1204, most in 969 to 988 (153 "
+              "Histogram of 1,000 fights: totals from 812 to 1,204, most in 969 to 988 (153 "
               "fights)");
 
     // Every total lies in the totals of its own bin, the bins' totals adjoin, and the last
@@ -391,8 +391,8 @@ TEST_F(StatisticsWindowTest, FightsOutsideOneToAMillionAreRefusedByTheExchange) 
         const char* message;
     };
     const Row rows[] = {
-        {"none", "0", "Please enter an integer between 1 and 1000000."},
-        {"past a million", "1000001", "Please enter an integer between 1 and 1000000."},
+        {"none", "0", "Please enter an integer between 1 and 1,000,000."},
+        {"past a million", "1000001", "Please enter an integer between 1 and 1,000,000."},
         {"nothing typed", "", "Please enter an integer."},
     };
     CStatisticsDlg& window = Open();
@@ -433,7 +433,7 @@ TEST_F(StatisticsWindowTest, CancelStopsALongRankingAndKeepsThePreviousResults) 
     EXPECT_GT(window.m_progress.GetPos(), 0);
     EXPECT_LT(window.m_progress.GetPos(), WorkFollower::kProgressSteps);
     EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
-              "Ranking the weapons, 1000000 fights each...");
+              "Ranking the weapons, 1,000,000 fights each...");
 
     const auto pressed = Clock::now();
     window.Click(IDC_CANCEL_WORK);
@@ -722,6 +722,34 @@ TEST_F(StatisticsWindowTest, AListWithoutWeaponsIsNotRanked) {
     }
 }
 
+// Garbled or binary rows, which read as 0/0, are not ranked: the status counts them, and a
+// list of nothing else ranks nothing and says so.
+TEST_F(StatisticsWindowTest, RowsWhoseDamageOrDelayIsNoNumberAreLeftOutAndCounted) {
+    EveryHitForOne();
+    folder.Write("weapons.dat", std::string(kList) +
+                                    "\x01\x02\xff\xfe garbled\n"
+                                    "Bent Sword, bent, 30, 1\n"
+                                    "Slow Axe, 10, slow, 1\n");
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    EXPECT_EQ(Ranking(window), kRanking);
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS),
+              "3 weapons ranked, 4 fights each. 3 rows of weapons.dat left out: their damage or "
+              "delay is not a number.");
+
+    folder.Write("weapons.dat", "* Swords\nBent Sword, bent, 30, 1\n");
+    window.Click(IDC_RANK_WEAPONS);
+    const auto boxes = platform.TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "The weapon list holds no weapon to rank.\n1 row of weapons.dat left out: its "
+              "damage or delay is not a number.");
+    ExpectIdle(window);
+    EXPECT_EQ(Ranking(window), kRanking) << "the last ranking stays";
+}
+
 TEST_F(StatisticsWindowTest, RankingWithoutAListSaysWhyAsAPickDoes) {
     struct Row {
         std::string_view name;
@@ -988,7 +1016,7 @@ TEST_F(StatisticsWindowTest, TooManyPairsAreRefusedBeforeTheyAreMade) {
     const auto boxes = platform.TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
-              "The weapon list makes 251001 pairs and weapons to rank, more than 250000.\n"
+              "The weapon list makes 251,001 pairs and weapons to rank, more than 250,000.\n"
               "Please rank one hand, or a shorter list.");
     ExpectIdle(window);
     EXPECT_TRUE(Ranking(window).empty());

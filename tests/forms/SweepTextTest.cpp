@@ -47,19 +47,27 @@ TEST(SweepTextTest, ReadoutSaysThePointAndItsGain) {
               "studied fight)");
     // -20 / 240 = -0.0833.
     EXPECT_EQ(SweepReadout(sweep, 0),
-              "Double attack skill 0: 2.46 \u00b1 0.08 damage per second (-0.08 over the "
+              "Double attack skill 0: 2.46 \u00b1 0.08 damage per second (0.08 under the "
               "studied fight)");
     EXPECT_EQ(SweepReadout(sweep, 1),
               "Double attack skill 100: 2.54 \u00b1 0.08 damage per second (the studied fight)");
     EXPECT_EQ(SweepReadout(sweep, 3), "");
 
-    // One fight a point: no interval. 300 / 120 = 2.5 against 301 / 120: -0.0083 is "-0.01".
+    // A narrow interval, as a million fights give, shows its first digit, not "0.00".
+    DamageSweep narrow = HandMadeSweep();
+    narrow.points[2].interval = 0.0034;
+    EXPECT_EQ(SweepReadout(narrow, 2),
+              "Double attack skill 200: 3.38 \u00b1 0.003 damage per second (+0.83 over the "
+              "studied fight)");
+
+    // One fight a point: no interval. 300 / 120 = 2.5 against 301 / 120: a loss of 0.0083,
+    // "0.01".
     DamageSweep single;
     single.vary = SweepVariable::Level;
     single.points = {Point(7, {300})};
     single.studied = Point(25, {301});
     EXPECT_EQ(SweepReadout(single, 0),
-              "Level 7: 2.50 damage per second (-0.01 over the studied fight)");
+              "Level 7: 2.50 damage per second (0.01 under the studied fight)");
 }
 
 TEST(SweepTextTest, DescriptionSpansTheCurveAndNamesTheStudiedFight) {

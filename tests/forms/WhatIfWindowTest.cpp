@@ -272,8 +272,8 @@ TEST_F(WhatIfWindowTest, FightsPerPointOutsideOneToAHundredThousandAreRefused) {
         const char* message;
     };
     const Row rows[] = {
-        {"0", "Please enter an integer between 1 and 100000."},
-        {"100001", "Please enter an integer between 1 and 100000."},
+        {"0", "Please enter an integer between 1 and 100,000."},
+        {"100001", "Please enter an integer between 1 and 100,000."},
         {"", "Please enter an integer."},
     };
     CWhatIfDlg& window = Open();
@@ -306,7 +306,7 @@ TEST_F(WhatIfWindowTest, CancelKeepsThePreviousCurveAndEveryCloseStopsTheWork) {
     ASSERT_TRUE(window.IsWorking());
     EXPECT_EQ(window.FocusId(), IDC_CANCEL_SWEEP);
     EXPECT_FALSE(window.IsControlEnabled(IDC_DRAW));
-    EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_STATUS), "Drawing 51 points, 100000 fights each...");
+    EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_STATUS), "Drawing 51 points, 100,000 fights each...");
     window.Click(IDC_CANCEL_SWEEP);
     ExpectIdle(window);
     EXPECT_EQ(window.FocusId(), IDC_DRAW);

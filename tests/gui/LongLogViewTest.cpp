@@ -64,7 +64,7 @@ TEST_F(LongLogView, CopyAsksThenCopiesEveryLineBehindTheProgressWindow) {
     const auto boxes = TestPlatform().TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].question);
-    EXPECT_EQ(boxes[0].text, "The log has 1000001 lines (about 16 MB). Copy it all?");
+    EXPECT_EQ(boxes[0].text, "The log has 1,000,001 lines (about 16 MB). Copy it all?");
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied.size(), 16 * kLines);
     EXPECT_TRUE(copied.startsWith(QStringLiteral("Swing 000000000\nSwing 000000001\n")));

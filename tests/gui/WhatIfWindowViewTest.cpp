@@ -208,8 +208,8 @@ TEST_F(WhatIfWindowView, EveryChoiceDrawsItsCurveAndThePictureIsTheKits) {
         // it (an odd chance to hit), on the nearest value, compared with it.
         ASSERT_GE(Chart().chartCursor, 0);
         EXPECT_TRUE(Readout().starts_with(row.name + " ")) << Readout();
-        EXPECT_TRUE(Readout().ends_with(row.studiedPoint ? "(the studied fight)"
-                                                         : " over the studied fight)"))
+        EXPECT_TRUE(
+            Readout().ends_with(row.studiedPoint ? "(the studied fight)" : " the studied fight)"))
             << Readout();
         EXPECT_FALSE(WidgetOf(*whatIf, IDC_CANCEL_SWEEP)->isEnabled());
         auto* bar = qobject_cast<QProgressBar*>(WidgetOf(*whatIf, IDC_SWEEP_PROGRESS));

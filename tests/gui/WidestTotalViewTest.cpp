@@ -4,12 +4,15 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QtTest/QTest>
 #include <string>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/StatisticsText.h"
 #include "forms/templates/Resource.h"
 #include "gui/GuiTest.h"
 #include "rules/ClassRules.h"
@@ -48,7 +51,8 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
     }
     ExpectViewMirrorsKit(simulation);
 
-    // The statistics' figures of such fights: a mean or a median with its decimal.
+    // The statistics' figures of such fights: a mean or a median with its decimal, and the
+    // interval of the mean, up to 0.98 times the largest total, after its "± ".
     form.m_pSimDlg->Click(IDC_STATISTICS);
     ASSERT_NE(form.m_pStatsDlg, nullptr);
     CStatisticsDlg& stats = *form.m_pStatsDlg;
@@ -56,16 +60,52 @@ TEST_F(WidestTotalView, EachTotalShowsTheWidestTotalWhole) {
     for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
                    IDC_DAMAGE_PER_SECOND}) {
         ExpectShowsWhole(stats, id, kWidestTotalText + ".5");
+        ExpectShowsWhole(stats, id, PlusMinusText(kWidestTotal * 0.98, 1));
     }
     ExpectViewMirrorsKit(stats);
 }
 
-// The longest status of the Fight Statistics window, a cancelled run beside the previous
-// run's numbers with the largest counts, shows whole on its two lines.
-TEST_F(WidestTotalView, TheLongestStatisticsStatusShowsWhole) {
-    const std::string longest =
-        "Cancelled; the results shown are the previous run's: 1000000 "
-        "fights from base seed 4294967295.";
+// The fight's minutes show six digits whole in their box, inside its frame and margins.
+TEST_F(WidestTotalView, TheMinutesShowSixDigitsWhole) {
+    CWinApp app;
+    CMorvaneDlg form;
+    app.m_pMainWnd = &form;
+    ASSERT_TRUE(form.Create());
+    form.ShowWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ViewOf(form)->Window()));
+    form.SetDlgItemText(IDC_MINUTES, "888888");
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(form, IDC_MINUTES));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->text(), QStringLiteral("888888"));
+    // QLineEdit keeps two pixels each side inside its frame, and a pixel for the cursor.
+    const int frame =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = edit->textMargins();
+    const int room =
+        edit->contentsRect().width() - 2 * frame - 2 * 2 - 1 - margins.left() - margins.right();
+    const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+    EXPECT_LE(needed, room) << "the minutes are cut: " << needed << " pixels in " << room;
+}
+
+// The longest statuses of the Fight Statistics window show whole on their lines: a
+// cancelled run beside the previous run's numbers with the largest counts, and a ranking of
+// the most candidates with every count at its largest and rows of the list left out.
+class LongestStatus : public WidestTotalView, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    WidestTotalView, LongestStatus,
+    ::testing::Values("Cancelled; the results shown are the previous run's: 1,000,000 "
+                      "fights from base seed 4294967295.",
+                      "Dual wield is off in the studied fight: one-handers ranked alone. "
+                      "250,000 weapons ranked, 1,000,000 fights each; 249,980 far behind "
+                      "stopped early. " +
+                          LeftOutRowsText(1'000'000, "weapons.dat"),
+                      "249,999 weapons and pairs ranked, 1,000,000 fights each; 249,979 far "
+                      "behind stopped early. " +
+                          LeftOutRowsText(16'777'216, "weapons.dat")));
+
+TEST_P(LongestStatus, ShowsWhole) {
+    const std::string longest = GetParam();
     CWinApp app;
     CMorvaneDlg form;
     app.m_pMainWnd = &form;

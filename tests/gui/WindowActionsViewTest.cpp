@@ -155,7 +155,7 @@ TEST_F(WindowActionsView, ProgressBarAndHistogramShowTheKitsState) {
     dlg.m_progress.SetRange32(0, 400);
     dlg.m_progress.SetPos(100);
     const std::string summary =
-        "Histogram of 8 fights: totals from 812 to 1204, most in 1008 to 1106";
+        "Histogram of 8 fights: totals from 812 to 1,204, most in 1,008 to 1,106";
     dlg.m_chart.SetData({2, 0, 5, 1}, "812", "1204", summary);
     ExpectViewMirrorsKit(dlg);
 

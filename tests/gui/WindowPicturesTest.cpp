@@ -3,16 +3,20 @@
 // set to a folder, each window is also saved there as a picture named after its template,
 // so two builds can be compared picture by picture (scripts/window-pictures.sh).
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/MorvaneDlg.h"
 #include "forms/SimulationDlg.h"
@@ -23,6 +27,7 @@
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
 #include "ui/WinApp.h"
+#include "views/qt/GroupFrame.h"
 
 namespace {
 
@@ -36,6 +41,97 @@ class WindowPictures : public GuiTest {
         GuiTest::TearDown();
     }
 
+    // A window drawn whole at its scale (the pictures are taken at 1, 1.5 and 2): every
+    // list's frame line shows on all four sides, and every one-line label shows its text
+    // whole, inside the group frame it stands in and clear of its line, over no other control.
+    static void ExpectWhole(QWidget* window, const QImage& picture, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        const auto placeOf = [window](const QWidget* widget) {
+            return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        };
+        std::vector<QRect> groups;
+        std::vector<QRect> inputs;
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible() || widget->parentWidget() != window) {
+                continue;
+            }
+            if (dynamic_cast<qt::GroupFrame*>(widget) != nullptr) {
+                groups.push_back(placeOf(widget));
+            } else if (qobject_cast<QLabel*>(widget) == nullptr) {
+                inputs.push_back(placeOf(widget));
+            }
+        }
+        const QRgb background = window->palette().color(QPalette::Window).rgb();
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible() || widget->parentWidget() != window) {
+                continue;
+            }
+            const QRect place = placeOf(widget);
+            if (auto* list = qobject_cast<QAbstractItemView*>(widget);
+                list != nullptr && list->frameWidth() > 0) {
+                ExpectFrameLine(picture, place, background);
+            }
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label == nullptr || label->text().isEmpty() || label->wordWrap() ||
+                label->frameWidth() > 0) {
+                continue;
+            }
+            const std::string text = label->text().toStdString();
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_LE(needed, label->contentsRect().width()) << text << " is cut";
+            for (const QRect& group : groups) {
+                if (group.contains(place.center())) {
+                    EXPECT_GE(place.left(), group.left() + 2) << text << " touches its group";
+                    EXPECT_LE(place.right(), group.right() - 2) << text << " touches its group";
+                }
+            }
+            for (const QRect& input : inputs) {
+                if (!input.contains(place.center())) {
+                    EXPECT_FALSE(input.intersects(place)) << text << " runs over a control";
+                }
+            }
+        }
+    }
+
+    // The frame line of a list at `place` (logical pixels) shows at a quarter, half and three
+    // quarters along each side: within the outer logical pixel and the device pixel after
+    // it, a pixel darker than the window's background.
+    static void ExpectFrameLine(const QImage& picture, const QRect& place, QRgb background) {
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect device(qFloor(place.left() * ratio), qFloor(place.top() * ratio),
+                           qCeil(place.width() * ratio), qCeil(place.height() * ratio));
+        // The line is one logical pixel, drawn on the outermost one or just inside it.
+        const int span = qCeil(ratio) + 1;
+        const auto darker = [&](int x, int y) {
+            return picture.rect().contains(x, y) &&
+                   qGray(picture.pixel(x, y)) + 16 < qGray(background);
+        };
+        for (int quarter = 1; quarter <= 3; ++quarter) {
+            const int x = device.left() + device.width() * quarter / 4;
+            const int y = device.top() + device.height() * quarter / 4;
+            const struct {
+                const char* side;
+                QPoint outer;
+                QPoint inward;
+            } sides[] = {
+                {"left", {device.left(), y}, {1, 0}},
+                {"right", {device.left() + device.width() - 1, y}, {-1, 0}},
+                {"top", {x, device.top()}, {0, 1}},
+                {"bottom", {x, device.top() + device.height() - 1}, {0, -1}},
+            };
+            for (const auto& side : sides) {
+                bool shown = false;
+                for (int step = 0; step <= span && !shown; ++step) {
+                    const QPoint at = side.outer + side.inward * step;
+                    shown = darker(at.x(), at.y());
+                }
+                EXPECT_TRUE(shown) << "a list's frame is lost on its " << side.side << " at "
+                                   << quarter << " quarters";
+            }
+        }
+    }
+
     // Draws the window and, when pictures are asked for, saves it as NAME.png.
     static void Picture(QWidget* window, const QString& name) {
         ASSERT_NE(window, nullptr);
@@ -43,6 +139,7 @@ class WindowPictures : public GuiTest {
         QTest::qWait(100);  // every list has caught up with the kit and painted
         const QPixmap picture = window->grab();
         EXPECT_FALSE(picture.isNull()) << name.toStdString();
+        ExpectWhole(window, picture.toImage(), name);
         const QString folder = qEnvironmentVariable("MORVANE_PICTURES");
         if (!folder.isEmpty()) {
             EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));

@@ -68,20 +68,24 @@ TEST(TextToIntTest, ReadsLeadingNumberLikeTheStandardConversion) {
         const char* name;
         const char* text;
         int expected;
+        bool number;  // StartsWithInt: digits were found
     } cases[] = {
-        {"a number", "25", 25},
-        {"spaces before, text after", "  25abc", 25},
-        {"negative", "-3", -3},
-        {"plus sign and text after", "+4x", 4},
-        {"no digits", "abc", 0},
-        {"empty", "", 0},
-        {"a space after the sign", "- 3", 0},
-        {"past the largest int", "99999999999", INT_MAX},
-        {"below the smallest int", "-99999999999", INT_MIN},
+        {"a number", "25", 25, true},
+        {"zero", "0", 0, true},
+        {"spaces before, text after", "  25abc", 25, true},
+        {"negative", "-3", -3, true},
+        {"plus sign and text after", "+4x", 4, true},
+        {"no digits", "abc", 0, false},
+        {"empty", "", 0, false},
+        {"a sign alone", "-", 0, false},
+        {"a space after the sign", "- 3", 0, false},
+        {"past the largest int", "99999999999", INT_MAX, true},
+        {"below the smallest int", "-99999999999", INT_MIN, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TextToInt(c.text), c.expected);
+        EXPECT_EQ(StartsWithInt(c.text), c.number);
     }
 }
 
@@ -101,6 +105,51 @@ TEST(FormatIntTest, WritesDecimal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatInt(c.value), c.text);
+    }
+}
+
+TEST(GroupedIntTest, GroupsDigitsInThreesFromTheRight) {
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-1000, "-1,000"},
+        {-999, "-999"},
+        {12345, "12,345"},
+        {1000000, "1,000,000"},
+        {250001, "250,001"},
+        {INT64_MAX, "9,223,372,036,854,775,807"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GroupedInt(c.value), c.text);
+    }
+}
+
+TEST(DecimalsToShowTest, TakesTheFewestDecimalsThatShowTheFirstSignificantDigit) {
+    const struct {
+        double value;
+        int usual;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {1.234, 2, 2, "1.23"},         {0.01, 2, 2, "0.01"},
+        {0.005, 2, 2, "0.01"},      // rounds up to a digit with the usual decimals
+        {0.0034, 2, 3, "0.003"},    // the first significant digit, one place further
+        {0.00049, 2, 4, "0.0005"},  // rounding shows it a place before its own
+        {0.0000012, 2, 6, "0.000001"}, {0.04, 1, 2, "0.04"},
+        {-0.0034, 2, 3, "-0.003"},     {0.0, 2, 2, "0.00"},
+        {1e-30, 2, 9, "0.000000000"},  // capped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const int decimals = DecimalsToShow(c.value, c.usual, 9);
+        EXPECT_EQ(decimals, c.decimals);
+        EXPECT_EQ(FormatFixed(c.value, decimals), c.shown);
     }
 }
 

@@ -86,6 +86,35 @@ TEST(RankingCandidatesTest, WhatEachChoiceOfHandsPlays) {
     }
 }
 
+// A garbled or binary row reads as 0/0 for the picker, yet is no weapon to rank: every row
+// whose damage or delay is not a number is left out, and counted.
+TEST(RankingCandidatesTest, RowsWhoseDamageOrDelayIsNoNumberAreLeftOut) {
+    const std::vector<std::string> rows = ReadWeaponRows(
+        "* 1-Handed Blunt Weapons\n"
+        "Stick, 5, 20, 1\n"
+        "\x7f\x01\x02\xff\xfe\n"  // binary bytes
+        "Sword, sharp, 20, 1\n"   // no damage
+        "Dagger, 4, quick, 1\n"   // no delay
+        "Pin, 3, 10, 1\n"
+        "Zero, 0, 0, 1\n"          // numbers, though zero: ranked as written
+        "Maul, 40, 30, heavy\n");  // hands not a number: one-handed, as a Pick takes it
+    const std::vector<ListedWeapon> weapons = ListedWeapons(rows);
+    std::vector<std::string> names;
+    for (const ListedWeapon& weapon : weapons) {
+        names.push_back(weapon.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Stick", "Pin", "Zero", "Maul"}));
+    EXPECT_EQ(UnreadableWeaponRows(rows), 3);
+    for (RankedHands hands : {RankedHands::Right, RankedHands::Left, RankedHands::Both}) {
+        const RankingPlan plan = PlanRanking(BothHands(), rows, hands);
+        EXPECT_EQ(plan.leftOutRows, 3);
+        EXPECT_EQ(CandidateCount(BothHands(), rows, hands),
+                  static_cast<std::int64_t>(plan.candidates.size()));
+    }
+    EXPECT_EQ(PlanRanking(BothHands(), rows, RankedHands::Both).candidates.size(), 16u);
+    EXPECT_EQ(UnreadableWeaponRows(ReadWeaponRows(kList)), 0);
+}
+
 TEST(RankingCandidatesTest, AWeaponIsReadOnceFromItsRow) {
     const std::vector<ListedWeapon> weapons =
         ListedWeapons({"* Bows", "6\t30\t 1\tBronze Mace", "9\t9", "40\t30\t 2\tMaul\tmore"});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/RankingProgress.h"
 #include "rules/RankingRounds.h"
 #include "rules/WeaponList.h"
 #include "support/FightFixtures.h"
@@ -47,8 +48,9 @@ int ExpectSameBestAsPlayingToTheEnd(const std::vector<RankingCandidate>& candida
     }
     EXPECT_EQ(early->size(), candidates.size());
     EXPECT_EQ(full->size(), candidates.size());
-    // The progress reaches every fight of every candidate, played or left unplayed.
-    EXPECT_EQ(done.load(), static_cast<std::int64_t>(candidates.size()) * fights);
+    // The progress ends whole, however many stopped early.
+    EXPECT_EQ(done.load(),
+              RankingProgress::Total(static_cast<std::int64_t>(candidates.size()), fights));
 
     const std::size_t best = std::min<std::size_t>(kRankedInFull, full->size());
     for (std::size_t i = 0; i < best; ++i) {

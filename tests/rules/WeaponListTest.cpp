@@ -130,15 +130,20 @@ TEST(NumbersOfRowTest, ReadsTheFirstThreePieces) {
         const char* name;
         const char* row;
         int damage, delay, hands;
+        bool read;  // the damage and the delay were numbers
     } cases[] = {
-        {"weapon row", "6\t30\t 1\tBronze Mace", 6, 30, 1},
-        {"missing fields", "(null)\t(null)\t(null)\tName", 0, 0, 0},
-        {"negative damage", "-3\t20\t 2\tCursed", -3, 20, 2},
-        {"hands not a number", "6\t30\t, 1\tAxe ", 6, 30, 0},
-        {"no hands: an LF after the delay", "30\t1\n\t(null)\tSpear", 30, 1, 0},
-        {"a sign and trailing text", "+7\t25x\t1\tSword", 7, 25, 1},
-        {"empty row", "", 0, 0, 0},
-        {"past 32 bits the limit", "99999999999\t1\t3\tHuge", INT_MAX, 1, 3},
+        {"weapon row", "6\t30\t 1\tBronze Mace", 6, 30, 1, true},
+        {"missing fields", "(null)\t(null)\t(null)\tName", 0, 0, 0, false},
+        {"negative damage", "-3\t20\t 2\tCursed", -3, 20, 2, true},
+        {"hands not a number", "6\t30\t, 1\tAxe ", 6, 30, 0, true},
+        {"no hands: an LF after the delay", "30\t1\n\t(null)\tSpear", 30, 1, 0, true},
+        {"a sign and trailing text", "+7\t25x\t1\tSword", 7, 25, 1, true},
+        {"zeros are numbers", "0\t0\t1\tNothing", 0, 0, 1, true},
+        {"no delay", "6\tslow\t1\tAxe", 6, 0, 1, false},
+        {"a sign alone", "-\t20\t1\tAxe", 0, 20, 1, false},
+        {"one piece", "6", 6, 0, 0, false},
+        {"empty row", "", 0, 0, 0, false},
+        {"past 32 bits the limit", "99999999999\t1\t3\tHuge", INT_MAX, 1, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +151,7 @@ TEST(NumbersOfRowTest, ReadsTheFirstThreePieces) {
         EXPECT_EQ(n.damage, c.damage);
         EXPECT_EQ(n.delay, c.delay);
         EXPECT_EQ(n.hands, c.hands);
+        EXPECT_EQ(n.damageAndDelayRead, c.read);
     }
 }
 

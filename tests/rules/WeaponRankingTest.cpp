@@ -12,6 +12,7 @@
 #include "rules/FightBatch.h"
 #include "rules/FightStatistics.h"
 #include "rules/RankingCandidates.h"
+#include "rules/RankingProgress.h"
 #include "rules/RankingRounds.h"
 #include "rules/WeaponList.h"
 #include "support/FightFixtures.h"
@@ -84,7 +85,7 @@ TEST(WeaponRankingTest, RanksEveryWeaponBestFirstFromTheSameSeeds) {
     ASSERT_TRUE(ranking.has_value());
     // Stick and Club tie exactly, fight for fight: they stay in list order.
     EXPECT_EQ(NamesOf(*ranking), (Names{"Great Maul", "Stick", "Club", "Cr\u00e8me Twig", "Pole"}));
-    EXPECT_EQ(fightsDone.load(), 5 * kFights);  // counted over all weapons
+    EXPECT_EQ(fightsDone.load(), RankingProgress::Total(5, kFights));  // counted whole
 
     const struct {
         const char* name;

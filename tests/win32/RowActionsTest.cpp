@@ -12,6 +12,7 @@
 
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
+#include "forms/StatisticsText.h"
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/FightFixtures.h"
@@ -168,22 +169,24 @@ TEST_F(MainFormWin32, EachTotalShowsTheWidestTotalWhole) {
                    IDC_SECONDARY_DA_DAMAGE, IDC_NUMBER_OF_ATTACKS, IDC_TOTAL_DAMAGE}) {
         ExpectShowsWhole(simulation, id, widest);
     }
-    // The statistics' figures of such fights: a mean or a median with its decimal.
+    // The statistics' figures of such fights: a mean or a median with its decimal, and the
+    // interval of the mean, up to 0.98 times the largest total, after its "± ".
     PostMessageW(NativeOf(simulation, IDC_STATISTICS), BM_CLICK, 0, 0);
     PumpMessages();
     ASSERT_NE(form.m_pStatsDlg, nullptr);
+    const std::wstring widestInterval = win32::Widen(PlusMinusText(kWidestTotal * 0.98, 1));
     for (int id : {IDC_MEAN, IDC_INTERVAL, IDC_DEVIATION, IDC_SMALLEST, IDC_MEDIAN, IDC_LARGEST,
                    IDC_DAMAGE_PER_SECOND}) {
         ExpectShowsWhole(*form.m_pStatsDlg, id, widest + L".5");
+        ExpectShowsWhole(*form.m_pStatsDlg, id, widestInterval);
     }
 }
 
-// The longest status of the Fight Statistics window, a cancelled run beside the previous
-// run's numbers with the largest counts, shows whole on its two lines as the system wraps it.
-TEST_F(MainFormWin32, TheLongestStatisticsStatusShowsWhole) {
-    const std::wstring longest =
-        L"Cancelled; the results shown are the previous run's: 1000000 "
-        L"fights from base seed 4294967295.";
+// The longest statuses of the Fight Statistics window show whole on their lines as the
+// system wraps them: a cancelled run beside the previous run's numbers with the largest
+// counts, and a ranking of the most candidates with every count at its largest and rows of
+// the list left out.
+TEST_F(MainFormWin32, TheLongestStatisticsStatusesShowWhole) {
     ChooseClass(kWarrior);
     Click(IDC_SIMULATE);
     ASSERT_NE(form.m_pSimDlg, nullptr);
@@ -191,30 +194,38 @@ TEST_F(MainFormWin32, TheLongestStatisticsStatusShowsWhole) {
     PumpMessages();
     ASSERT_NE(form.m_pStatsDlg, nullptr);
     CStatisticsDlg& stats = *form.m_pStatsDlg;
-    stats.SetDlgItemText(IDC_STATISTICS_STATUS, Narrow(longest));
-    PumpMessages();
-    HWND status = NativeOf(stats, IDC_STATISTICS_STATUS);
-    ASSERT_EQ(WindowTextOf(status), Narrow(longest));
-    RECT client{};
-    GetClientRect(status, &client);
-    RECT needed = client;
-    HDC dc = GetDC(status);
-    const HGDIOBJ before =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(status, WM_GETFONT, 0, 0)));
-    DrawTextW(dc, longest.c_str(), static_cast<int>(longest.size()), &needed,
-              DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
-    SelectObject(dc, before);
-    ReleaseDC(status, dc);
-    EXPECT_LE(needed.right - needed.left, client.right - client.left);
-    EXPECT_LE(needed.bottom - needed.top, client.bottom - client.top)
-        << "the status is cut: " << needed.bottom - needed.top << " pixels high in "
-        << client.bottom - client.top;
+    for (const std::wstring& longest :
+         {std::wstring(L"Cancelled; the results shown are the previous run's: 1,000,000 "
+                       L"fights from base seed 4294967295."),
+          win32::Widen("Dual wield is off in the studied fight: one-handers ranked alone. "
+                       "250,000 weapons ranked, 1,000,000 fights each; 249,980 far behind "
+                       "stopped early. " +
+                       LeftOutRowsText(1'000'000, "weapons.dat"))}) {
+        stats.SetDlgItemText(IDC_STATISTICS_STATUS, Narrow(longest));
+        PumpMessages();
+        HWND status = NativeOf(stats, IDC_STATISTICS_STATUS);
+        ASSERT_EQ(WindowTextOf(status), Narrow(longest));
+        RECT client{};
+        GetClientRect(status, &client);
+        RECT needed = client;
+        HDC dc = GetDC(status);
+        const HGDIOBJ before =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(status, WM_GETFONT, 0, 0)));
+        DrawTextW(dc, longest.c_str(), static_cast<int>(longest.size()), &needed,
+                  DT_CALCRECT | DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+        SelectObject(dc, before);
+        ReleaseDC(status, dc);
+        EXPECT_LE(needed.right - needed.left, client.right - client.left);
+        EXPECT_LE(needed.bottom - needed.top, client.bottom - client.top)
+            << "the status is cut: " << needed.bottom - needed.top << " pixels high in "
+            << client.bottom - client.top;
+    }
 }
 
 // The question has Yes and No and nothing else, over the window that asks, and answers what
 // the user pressed.
 TEST_F(MainFormWin32, AQuestionHasYesAndNoAndGivesTheAnswer) {
-    const std::string question = "The log has 1000001 lines (about 16 MB). Copy it all?";
+    const std::string question = "The log has 1,000,001 lines (about 16 MB). Copy it all?";
     struct Row {
         std::string_view name;
         int button;
