@@ -1,11 +1,13 @@
 #include "views/qt/ChartWidget.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <string_view>
 
 #include "views/qt/DrawnWidget.h"
+#include "views/qt/ListFocus.h"
 
 namespace qt {
 
@@ -56,6 +58,27 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         PaintDrawing(painter, DrawChartFocus(Client(), Scale()), *this);
     }
+}
+
+void ChartWidget::ReportCursor() {
+    if (!hasFocus() || cursor < 0 || cursorText.isEmpty() ||
+        (cursor == m_reportedCursor && cursorText == m_reportedText)) {
+        return;
+    }
+    m_reportedCursor = cursor;
+    m_reportedText = cursorText;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    m_reportedCursor = cursor;
+    m_reportedText = cursorText;
+    ReportFocusOnCurrentRow(*this, cursor);
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
