@@ -173,11 +173,14 @@ void CWhatIfDlg::ShowSweep(DamageSweep sweep) {
     ShowReadout();
 }
 
+// The chart says the readout too: it has the keyboard while the cursor moves, and a screen
+// reader speaks what changes on the object with the focus.
 void CWhatIfDlg::ShowReadout() {
     const int cursor = m_chart.GetCursor();
-    SetDlgItemText(IDC_SWEEP_READOUT, m_sweep && cursor >= 0
-                                          ? SweepReadout(*m_sweep, static_cast<std::size_t>(cursor))
-                                          : "");
+    const std::string readout =
+        m_sweep && cursor >= 0 ? SweepReadout(*m_sweep, static_cast<std::size_t>(cursor)) : "";
+    SetDlgItemText(IDC_SWEEP_READOUT, readout);
+    m_chart.SetCursorText(readout);
 }
 
 void CWhatIfDlg::OnSelchangeChart() {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "numbers/NumberText.h"
+#include "ui/Contrast.h"
 
 namespace {
 
@@ -428,6 +429,17 @@ int ChartMargin(const PixelScale& scale) {
 PixelRect ChartFocusFrame(const PixelRect& client, const PixelScale& scale) {
     const int inset = scale.Line();
     return {client.left + inset, client.top + inset, client.right - inset, client.bottom - inset};
+}
+
+std::uint32_t ChartFocusColour(std::uint32_t window, std::uint32_t highlight, std::uint32_t ink) {
+    for (const std::uint32_t colour : {highlight, ink}) {
+        if (ContrastRatio(colour, window) >= kLeastMarkContrast) {
+            return colour;
+        }
+    }
+    constexpr std::uint32_t kBlack = 0x000000;
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    return ContrastRatio(kBlack, window) >= ContrastRatio(kWhite, window) ? kBlack : kWhite;
 }
 
 ChartLayout LayOutChart(const std::vector<ChartPoint>& points, const std::optional<ChartMark>& mark,

@@ -99,6 +99,10 @@ int ChartMargin(const PixelScale& scale);
 // Where a view draws the chart's keyboard focus: a frame a line wide whose outer edge lies a
 // line inside the client area, within the margin, at least a line clear of every label.
 PixelRect ChartFocusFrame(const PixelRect& client, const PixelScale& scale);
+// The focus frame's colour (0xRRGGBB) on the window's: the highlight where it stands out from
+// the window at least kLeastMarkContrast to 1 (ui/Contrast.h), else the text colour where that
+// does, else black or white, whichever stands out more (at least 4.5 to 1 on any colour).
+std::uint32_t ChartFocusColour(std::uint32_t window, std::uint32_t highlight, std::uint32_t ink);
 
 struct ChartLayout {
     PixelRect plot;            // the curve's room; the vertical range fills its height

@@ -64,6 +64,10 @@ struct Control {
     std::vector<ChartPoint> chartPoints;
     std::optional<ChartMark> chartMark;
     int chartCursor = -1;
+    // What the point under the cursor says (empty: nothing said). Views give it to screen
+    // readers as the chart's description while it has one, so that each move of the cursor
+    // is heard on the chart that has the keyboard.
+    std::string chartCursorText;
 
     // Drop-down list: the entries shown but not to be chosen, ascending.
     std::vector<int> disabledEntries;

@@ -275,6 +275,7 @@ void CChartCtrl::SetData(std::vector<ChartPoint> points, std::optional<ChartMark
     c->chartPoints = std::move(points);
     c->chartMark = mark;
     c->chartCursor = onPoint ? cursor : -1;
+    c->chartCursorText.clear();
     c->text = std::move(description);
     Changed();
 }
@@ -286,4 +287,13 @@ void CChartCtrl::Clear() {
 int CChartCtrl::GetCursor() const {
     const Control* c = Target();
     return c == nullptr ? -1 : c->chartCursor;
+}
+
+void CChartCtrl::SetCursorText(std::string text) {
+    Control* c = Target();
+    if (c == nullptr || c->chartCursorText == text) {
+        return;
+    }
+    c->chartCursorText = std::move(text);
+    Changed();
 }

@@ -87,7 +87,10 @@ class CChartCtrl : public CWndBinding {
     // (-1: none, as for an index outside the points); the view redraws.
     void SetData(std::vector<ChartPoint> points, std::optional<ChartMark> mark,
                  std::string description, int cursor);
+    // The curve's data goes with the words said of the point under the cursor.
     void Clear();  // no points, no mark, no cursor, description ""
     // The point the cursor is on, -1 for none.
     int GetCursor() const;
+    // What the point under the cursor says, in words ("" for nothing).
+    void SetCursorText(std::string text);
 };

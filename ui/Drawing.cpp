@@ -70,3 +70,17 @@ Drawing DrawChart(const ChartLayout& layout, const PixelRect& client, int cursor
     DrawTickLabels(drawing, layout.verticalTicks);
     return drawing;
 }
+
+Drawing DrawChartFocus(const PixelRect& client, const PixelScale& scale) {
+    const PixelRect f = ChartFocusFrame(client, scale);
+    const int line = scale.Line();
+    if (f.right - f.left <= 2 * line || f.bottom - f.top <= 2 * line) {
+        return {};
+    }
+    return {
+        FilledRect{{f.left, f.top, f.right, f.top + line}, ColourRole::Focus},
+        FilledRect{{f.left, f.bottom - line, f.right, f.bottom}, ColourRole::Focus},
+        FilledRect{{f.left, f.top + line, f.left + line, f.bottom - line}, ColourRole::Focus},
+        FilledRect{{f.right - line, f.top + line, f.right, f.bottom - line}, ColourRole::Focus},
+    };
+}

@@ -22,6 +22,7 @@ enum class ColourRole {
     Band,       // a chart's band: a quarter of the highlight on the window (ChartBandColour)
     Ink,        // axes, tick marks, labels and the marker: the text colour on the window
     Cursor,     // a chart's cursor: the grey of disabled text
+    Focus,      // a chart's keyboard focus frame: ChartFocusColour of the window's colours
 };
 
 // Every pixel of `rect`.
@@ -82,3 +83,7 @@ Drawing DrawHistogram(const HistogramLayout& layout, const PixelRect& client,
 // curve, the two axes, the tick marks, the marker, and last the tick labels, horizontal ones
 // first. Shapes that hold no pixel are left out.
 Drawing DrawChart(const ChartLayout& layout, const PixelRect& client, int cursor);
+
+// The chart's keyboard focus frame, drawn over the chart where ChartFocusFrame puts it: four
+// edges a line wide in the focus colour (nothing when the frame has no room inside).
+Drawing DrawChartFocus(const PixelRect& client, const PixelScale& scale);

@@ -177,6 +177,8 @@ TEST_F(WhatIfWindowTest, EachChoiceDrawsTheRulesCurve) {
                       vary == SweepVariable::ChanceToHit ? studied - 1 : studied);
         }
         EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), SweepReadout(expected, cursor));
+        // The chart, which has the keyboard as the cursor moves, says the readout too.
+        EXPECT_EQ(chart.chartCursorText, SweepReadout(expected, cursor));
         EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_STATUS),
                   SweepVariableName(vary) + ", " + std::to_string(expectedPoints[entry]) +
                       " points, 20 fights each from base seed 1700000000.");
@@ -256,6 +258,7 @@ TEST_F(WhatIfWindowTest, ANewSimulationClearsTheCurveAndFollowsTheFight) {
     EXPECT_TRUE(chart.chartPoints.empty());
     EXPECT_FALSE(chart.chartMark.has_value());
     EXPECT_EQ(chart.text, "");
+    EXPECT_EQ(chart.chartCursorText, "");
     EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), "");
     EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_STATUS), "The studied fight changed: draw again.");
     EXPECT_EQ(Disabled(window), (std::vector<int>{kDoubleAttackEntry, kDualWieldEntry}));
@@ -364,6 +367,7 @@ TEST_F(WhatIfWindowTest, TheReadoutFollowsTheCursor) {
     for (const Step& step : steps) {
         EXPECT_TRUE(window.PressKey(step.key));
         EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT), readout(step.point));
+        EXPECT_EQ(window.FindControl(IDC_SWEEP_CHART)->chartCursorText, readout(step.point));
     }
     EXPECT_EQ(window.GetDlgItemText(IDC_SWEEP_READOUT).rfind("Chance to hit 98: ", 0), 0u);
     window.HoverChart(IDC_SWEEP_CHART, 25);

@@ -26,6 +26,8 @@ std::string RoleName(ColourRole role) {
             return "ink";
         case ColourRole::Cursor:
             return "cursor";
+        case ColourRole::Focus:
+            return "focus";
     }
     return "?";
 }
@@ -211,6 +213,32 @@ TEST(DrawingTest, AChartsCurveIsAsWideAsItsLayoutsLines) {
 TEST(DrawingTest, AnEmptyChartIsTheWindowAlone) {
     const ChartLayout none = LayOutChart({}, std::nullopt, kClient, kTextHeight, FixedWidth);
     EXPECT_EQ(DrawChart(none, kClient, 0), (Drawing{FilledRect{kClient, ColourRole::Window}}));
+}
+
+// The focus frame's pixels are exactly ChartFocusFrame's outermost line all round, at any
+// scale, and the frame is left out where the client area has no room for it.
+TEST(DrawingTest, AChartsFocusFrameIsTheKitsFrameALineWide) {
+    for (const int dpi : {96, 144, 192}) {
+        const PixelScale scale{dpi};
+        const PixelRect client{0, 0, 60, 40};
+        const PixelRect frame = ChartFocusFrame(client, scale);
+        const int line = scale.Line();
+        const Drawing drawing = DrawChartFocus(client, scale);
+        EXPECT_EQ(Signature(drawing), "rect:focus x4") << dpi;
+        for (int y = client.top; y < client.bottom; ++y) {
+            for (int x = client.left; x < client.right; ++x) {
+                const bool inFrame = frame.Contains(x, y);
+                const bool inside = x >= frame.left + line && x < frame.right - line &&
+                                    y >= frame.top + line && y < frame.bottom - line;
+                const auto covers = [&](const DrawItem& item) {
+                    return std::get<FilledRect>(item).rect.Contains(x, y);
+                };
+                const auto times = std::count_if(drawing.begin(), drawing.end(), covers);
+                ASSERT_EQ(times, inFrame && !inside ? 1 : 0) << dpi << " dpi at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(DrawChartFocus({0, 0, 4, 40}, PixelScale{96}).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "views/qt/AccessibleChart.h"
 #include "views/qt/AccessibleListBox.h"
 #include "views/qt/ChartWidget.h"
 #include "views/qt/DialogWindow.h"
@@ -124,7 +125,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     }
     if (auto* chart = dynamic_cast<ChartWidget*>(object)) {
         // Its name and the curve's description are set by the view (ControlCaptions).
-        return new QAccessibleWidget(chart, QAccessible::Chart);
+        return new AccessibleChart(chart);
     }
     return nullptr;
 }

@@ -5,6 +5,16 @@
 
 namespace qt {
 
+namespace {
+
+// A reader that walks a long list asks for its rows one by one; each one it asked for is an
+// object of its own until the rows change. Past this many, the ones kept are let go (but
+// the current row's), so that a list of millions of rows costs the same walked or not. A
+// row let go that a reader asks for again is made anew.
+constexpr qsizetype kRowsKept = 4096;
+
+}  // namespace
+
 // ---- AccessibleListBox ----
 
 AccessibleListBox::AccessibleListBox(ListBoxView* list) : QAccessibleWidget(list) {
@@ -22,11 +32,16 @@ ListBoxView* AccessibleListBox::List() const {
     return static_cast<ListBoxView*>(widget());
 }
 
-void AccessibleListBox::ForgetRows() const {
-    for (const QAccessible::Id id : std::as_const(m_rows)) {
-        QAccessible::deleteAccessibleInterface(id);
+void AccessibleListBox::ForgetRows(int keptRow) const {
+    QHash<int, QAccessible::Id> kept;
+    for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
+        if (row.key() == keptRow && QAccessible::accessibleInterface(row.value()) != nullptr) {
+            kept.insert(row.key(), row.value());
+        } else {
+            QAccessible::deleteAccessibleInterface(row.value());
+        }
     }
-    m_rows.clear();
+    m_rows = std::move(kept);
 }
 
 int AccessibleListBox::childCount() const {
@@ -41,6 +56,9 @@ QAccessibleInterface* AccessibleListBox::child(int index) const {
         if (QAccessibleInterface* row = QAccessible::accessibleInterface(known.value())) {
             return row;
         }
+    }
+    if (m_rows.size() >= kRowsKept) {
+        ForgetRows(List()->currentIndex().row());
     }
     auto* row = new AccessibleListRow(List(), index);
     m_rows.insert(index, QAccessible::registerAccessibleInterface(row));

@@ -27,7 +27,8 @@ class AccessibleListBox : public QAccessibleWidget {
 
   private:
     ListBoxView* List() const;
-    void ForgetRows() const;
+    // Lets the rows' objects go, all but the one of `keptRow`.
+    void ForgetRows(int keptRow = -1) const;
 
     // The rows a screen reader has asked for, by row; they read the list live.
     mutable QHash<int, QAccessible::Id> m_rows;

@@ -41,7 +41,9 @@ class Chart : public ControlAdapter {
         chart->points = c.chartPoints;
         chart->mark = c.chartMark;
         chart->cursor = c.chartCursor;
+        chart->cursorText = QString::fromStdString(c.chartCursorText);
         chart->update();
+        chart->ReportCursor();
     }
 
     void Release(QWidget& widget) const override {

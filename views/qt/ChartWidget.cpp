@@ -1,13 +1,13 @@
 #include "views/qt/ChartWidget.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
-#include <QStyleOptionFocusRect>
 #include <string_view>
 
 #include "views/qt/DrawnWidget.h"
+#include "views/qt/ListFocus.h"
 
 namespace qt {
 
@@ -53,20 +53,32 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     // neighbours, so the labels' ink is the text colour itself.
     painter.setFont(LabelFont());
     PaintDrawing(painter, DrawChart(Layout(), Client(), cursor), *this);
-    // The keyboard's focus shows as the style's frame in the margin the layout leaves free,
-    // once the user has used the keyboard in the window, as on the other controls.
-    // Some styles also shade the inside of their frame; the shade stays in the margin too,
-    // so the chart's own pixels are the layout's whatever the style.
+    // The keyboard's focus shows as the kit's frame in the margin the layout leaves free, once
+    // the user has used the keyboard in the window, as on the other controls.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        const int margin = ChartMargin(Scale());
-        const QRect inner = contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
-        painter.setClipRegion(QRegion(contentsRect()).subtracted(QRegion(inner)));
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = contentsRect();
-        frame.backgroundColor = RoleColour(*this, ColourRole::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        PaintDrawing(painter, DrawChartFocus(Client(), Scale()), *this);
     }
+}
+
+void ChartWidget::ReportCursor() {
+    if (!hasFocus() || cursor < 0 || cursorText.isEmpty() ||
+        (cursor == m_reportedCursor && cursorText == m_reportedText)) {
+        return;
+    }
+    m_reportedCursor = cursor;
+    m_reportedText = cursorText;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    m_reportedCursor = cursor;
+    m_reportedText = cursorText;
+    ReportFocusOnCurrentRow(*this, cursor);
 }
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ class ChartWidget : public QFrame {
     std::vector<ChartPoint> points;
     std::optional<ChartMark> mark;
     int cursor = -1;
+    // What the point under the cursor says; screen readers hear it as that point takes the
+    // focus (AccessibleChart).
+    QString cursorText;
 
     // The mouse moved over column `x` of the widget, or pressed a button there.
     std::function<void(int x)> pointed;
@@ -38,10 +42,19 @@ class ChartWidget : public QFrame {
     TextWidth Measure() const;
     ChartLayout Layout() const;
 
+    // Tells a screen reader that the point under the cursor has the focus, when the chart
+    // has it and the point's words changed since it was last told.
+    void ReportCursor();
+
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QString m_reportedText;
+    int m_reportedCursor = -1;
 };
 
 }  // namespace qt

@@ -106,6 +106,10 @@ QColor RoleColour(const QWidget& widget, ColourRole role) {
             return colours.color(QPalette::Text);
         case ColourRole::Cursor:
             return colours.color(QPalette::Mid);
+        case ColourRole::Focus:
+            return QColor::fromRgb(ChartFocusColour(Rgb(colours.color(QPalette::Base)),
+                                                    Rgb(colours.color(QPalette::Highlight)),
+                                                    Rgb(colours.color(QPalette::Text))));
     }
     return colours.color(QPalette::Text);
 }

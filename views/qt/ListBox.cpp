@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/Dialog.h"
+#include "views/qt/ListFocus.h"
 
 namespace qt {
 
@@ -178,6 +179,12 @@ void ListBoxView::selectionChanged(const QItemSelection& selected,
         report(deselected, QAccessible::SelectionRemove);
     }
     QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+    // Qt's own may make the first row current.
+    QTableView::focusInEvent(event);
+    ReportFocusOnCurrentRow(*this, currentIndex().row());
 }
 
 void ListBoxView::paintEvent(QPaintEvent* event) {

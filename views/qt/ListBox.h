@@ -69,6 +69,8 @@ class ListBoxView : public QTableView {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    // A screen reader hears the current row take the focus (ListFocus.h).
+    void focusInEvent(QFocusEvent* event) override;
     // An empty list shows the keyboard's focus where its first row would be.
     void paintEvent(QPaintEvent* event) override;
 

@@ -68,26 +68,13 @@ ChartLayout LayoutOf(const Control& c, HWND window) {
     return LayoutIn(c, window, client);
 }
 
-// The focus frame where the kit puts it, in the margin the layout keeps free: the system's
-// dotted frame, one inside another until it is a line wide.
-void DrawFocusFrame(HDC dc, HWND window, const RECT& client) {
-    const PixelScale scale = WindowScale(window);
-    RECT frame = ToRect(ChartFocusFrame(ToPixelRect(client), scale));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    for (int ring = 0; ring < scale.Line() && frame.right > frame.left && frame.bottom > frame.top;
-         ++ring) {
-        DrawFocusRect(dc, &frame);
-        InflateRect(&frame, -1, -1);
-    }
-}
-
 void Draw(HDC dc, const Control& c, HWND window, const RECT& client) {
     const HFONT font = DialogFont(window);
     const ChartLayout layout = LayoutIn(c, window, client);
     PaintDrawing(dc, DrawChart(layout, ToPixelRect(client), c.chartCursor), font);
+    // The keyboard's focus: the kit's frame in the margin the layout keeps free.
     if (GetFocus() == window) {
-        DrawFocusFrame(dc, window, client);
+        PaintDrawing(dc, DrawChartFocus(ToPixelRect(client), WindowScale(window)), font);
     }
 }
 

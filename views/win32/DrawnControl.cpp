@@ -102,6 +102,10 @@ std::uint32_t RoleColour(ColourRole role) {
             return Rgb(GetSysColor(COLOR_WINDOWTEXT));
         case ColourRole::Cursor:
             return Rgb(GetSysColor(COLOR_GRAYTEXT));
+        case ColourRole::Focus:
+            return ChartFocusColour(Rgb(GetSysColor(COLOR_WINDOW)),
+                                    Rgb(GetSysColor(COLOR_HIGHLIGHT)),
+                                    Rgb(GetSysColor(COLOR_WINDOWTEXT)));
     }
     return Rgb(GetSysColor(COLOR_WINDOWTEXT));
 }

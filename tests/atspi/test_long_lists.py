@@ -1,0 +1,108 @@
+"""A list of a million rows as a screen reader reads it: at once, and row by row."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+from morvane_atspi import EventLog, ProgramTestCase, find, press, pump, role, states, wait_for
+
+ROWS = 1_000_000
+# The answers come within a second on an idle machine; the margin keeps the check about
+# behaviour (an answer, not a hang) on a loaded one.
+ANSWER_SECONDS = 5.0
+
+
+def write_weapon_list(folder, rows):
+    """A weapons.dat of one section and `rows` weapons; the picker shows one row each."""
+    with open(os.path.join(folder, "weapons.dat"), "w", encoding="ascii") as out:
+        out.write("* 1-Handed Blunt Weapons\n")
+        out.writelines(f"Mace {i}, {i % 50 + 1}, {i % 40 + 20}, 1\n" for i in range(rows))
+
+
+def row_text(row):
+    """The picker's row `row` as a reader reads it: the section header first, then each
+    weapon's damage, delay and hands before its name."""
+    if row == 0:
+        return "* 1-Handed Blunt Weapons"
+    i = row - 1
+    return f"{i % 50 + 1}, {i % 40 + 20}, 1, Mace {i}"
+
+
+class LongWeaponListTest(ProgramTestCase):
+    """The weapon picker on a weapons.dat in the program's working folder, the first place
+    it looks."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="morvane-long-list-")
+        write_weapon_list(self.folder, ROWS)
+        self.previous_folder = os.getcwd()
+        os.chdir(self.folder)
+        try:
+            super().setUp()
+        finally:
+            os.chdir(self.previous_folder)
+        self.focus = EventLog("object:state-changed:focused")
+
+    def tearDown(self):
+        self.focus.close()
+        super().tearDown()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def open_picker(self):
+        pick = find(self.main, "push button", "Pick the first weapon to compare")
+        pick.grab_focus()
+        wait_for(lambda: "focused" in states(pick), message="the Pick button took no focus")
+        self.focus.clear()
+        press("space")
+        return self.window("Weapons", timeout=60.0)
+
+    def focused(self):
+        """The (role, name) of the objects that took the focus, in order."""
+        return [(e[1], e[2]) for e in self.focus.events if e[3] == 1]
+
+    def wait_for_focus(self, expected, after):
+        wait_for(
+            lambda: expected in self.focused(),
+            ANSWER_SECONDS,
+            f"no focus on {expected} after {after}; the focus went to {self.focused()}",
+        )
+
+    def test_the_list_answers_at_once(self):
+        picker = self.open_picker()
+        start = time.monotonic()
+        weapons = find(picker, "list", "Weapon list", ANSWER_SECONDS)
+        self.assertEqual(weapons.get_child_count(), ROWS + 1)
+        self.assertEqual(weapons.get_child_at_index(ROWS).get_name(), row_text(ROWS))
+        current = weapons.get_child_at_index(1)
+        self.assertEqual((role(current), current.get_name()), ("list item", row_text(1)))
+        self.assertIn("focused", states(current))
+        seconds = time.monotonic() - start
+        self.assertLess(seconds, ANSWER_SECONDS)
+
+    def test_the_current_row_takes_the_focus_not_the_list(self):
+        # A reader told of the list itself counts its rows one by one; told of the row, it
+        # reads the row.
+        self.open_picker()
+        self.wait_for_focus(("list item", row_text(1)), "the picker opened")
+        pump(0.5)
+        self.assertNotIn(("list", "Weapon list"), self.focused())
+
+    def test_each_move_focuses_the_row_it_reaches(self):
+        self.open_picker()
+        self.wait_for_focus(("list item", row_text(1)), "the picker opened")
+        for key, row in (("End", ROWS), ("Up", ROWS - 1), ("Home", 0), ("Down", 1), ("Page_Down", None)):
+            self.focus.clear()
+            press(key)
+            if row is None:
+                wait_for(lambda: self.focused(), ANSWER_SECONDS, f"no focus event after {key}")
+                role_name, name = self.focused()[-1]
+                self.assertEqual(role_name, "list item")
+                self.assertRegex(name, r"^\d+, \d+, 1, Mace \d+$")
+            else:
+                self.wait_for_focus(("list item", row_text(row)), key)
+
+
+if __name__ == "__main__":
+    unittest.main()
