@@ -99,7 +99,7 @@ TEST_F(ReadingLists, TheReadMeTextIsReachedWithTabAndReadToItsEnd) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; }));
         QTest::keyClick(ok, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), text);
-        const int rows = text->model()->rowCount();
+        const int rows = readMe.FindControl(IDC_README_LIST)->RowCount();
         QTest::keyClick(text, Qt::Key_PageDown);
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
         QTest::qWait(0);

@@ -238,10 +238,17 @@ bool QtDialogView::OnListKey(QWidget* target, const QKeyEvent& key) {
     // The keyboard is in use: the style draws the focus mark on the current row.
     m_window->setAttribute(Qt::WA_KeyboardFocusChange);
     const int id = m_dialog.ControlAt(index).id;
+    const ViewContract::LiveToken self = m_contract.Token();
     Forward(index, [&] {
         m_dialog.MoveFocus(id);
         m_dialog.PressKey(*navigation);
     });
+    // The list shows its new current row before the key is done, as a native list does, so a
+    // screen reader hears of the move with the key: the catch-up the kit's change asked for
+    // runs now rather than from the event loop.
+    if (self.IsLive()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     return true;
 }
 

@@ -101,6 +101,8 @@ class ListBox : public ControlAdapter {
         if (!c.Has(kNoSelection)) {
             SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(c.curSel), 0);
         } else if (c.caretRow >= 0) {
+            // Where the native list takes it (Wine's refuses it without selection), its caret
+            // follows the kit's current row; the focus mark is drawn from the kit's either way.
             SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(c.caretRow), 0);
         }
         SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(c.topRow), 0);
