@@ -230,6 +230,13 @@ TEST_F(MainFormWin32, TheReadMeTextIsReachedWithTabAndShowsItsCurrentRow) {
         EXPECT_EQ(dialog.FindControl(IDC_README_LIST)->caretRow, last);
         EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0),
                   last + 1 - dialog.FindControl(IDC_README_LIST)->VisibleRows());
+        // A click makes its row the current one, and the keys go on from there.
+        PostKey(list, VK_HOME);
+        PumpMessages();
+        PostClick(list, RowPoint(list, 5));
+        PostKey(list, VK_DOWN);
+        PumpMessages();
+        EXPECT_EQ(dialog.FindControl(IDC_README_LIST)->caretRow, 6);
         PostKey(list, VK_ESCAPE);
     });
     Click(IDC_README);

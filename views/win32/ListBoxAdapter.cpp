@@ -64,28 +64,21 @@ class ListBox : public ControlAdapter {
             SelectRowUnder(view, index, point);
             return;
         }
+        if (message == WM_LBUTTONDOWN) {
+            MarkRowUnder(view, index, point);
+            return;
+        }
         // The navigation keys never reach the native list: the view hands them to the kit
         // (CDialog::PressKey), and the list shows where the kit puts its current row.
     }
 
     void AfterMessage(Win32DialogView& view, int index, UINT message) const override {
-        const Control& c = view.Dialog().ControlAt(index);
-        const int id = c.id;
-        HWND list = view.ControlWindow(index);
         // The user's scrolling is what the list's top row reports from then on.
-        if (message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_KEYDOWN ||
-            message == WM_LBUTTONDOWN) {
-            const int top = TopRowOf(list);
+        if (message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == WM_KEYDOWN) {
+            const Control& c = view.Dialog().ControlAt(index);
+            const int top = TopRowOf(view.ControlWindow(index));
             if (top != c.topRow) {
-                view.Dialog().ScrollList(id, top);
-            }
-        }
-        // A list without selection tells no click; the row clicked, where the native caret
-        // went, is where the keys go on from.
-        if (message == WM_LBUTTONDOWN && c.Has(kNoSelection)) {
-            const auto caret = static_cast<int>(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
-            if (caret >= 0 && caret != c.caretRow) {
-                view.Forward(index, [&] { view.Dialog().ClickRow(id, caret); });
+                view.Dialog().ScrollList(c.id, top);
             }
         }
     }
@@ -170,6 +163,23 @@ class ListBox : public ControlAdapter {
             return;
         }
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        const int id = c.id;
+        view.Forward(index, [&] { view.Dialog().ClickRow(id, row); });
+    }
+
+    // A list without selection tells no click: the row clicked becomes the kit's current row
+    // here, where the keys go on from.
+    static void MarkRowUnder(Win32DialogView& view, int index, LPARAM point) {
+        const Control& c = view.Dialog().ControlAt(index);
+        if (!c.Has(kNoSelection)) {
+            return;
+        }
+        HWND list = view.ControlWindow(index);
+        const auto hit = static_cast<DWORD>(SendMessageW(list, LB_ITEMFROMPOINT, 0, point));
+        const int row = HIWORD(hit) == 0 ? static_cast<int>(LOWORD(hit)) : -1;
+        if (row < 0 || row == c.caretRow) {
+            return;
+        }
         const int id = c.id;
         view.Forward(index, [&] { view.Dialog().ClickRow(id, row); });
     }
