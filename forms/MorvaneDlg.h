@@ -38,11 +38,11 @@ class CMorvaneDlg : public CDialog, public SimulationHost, public StudyHost {
     // The What If window: opened, or brought to the front, by the Fight Statistics window's
     // What If button.
     void OpenWhatIf() override;
-    // Puts weapons into the hands exactly as the right-hand and the left-hand Pick do, the
-    // right hand first (a two-hander there clears the left hand), and writes the form;
-    // nothing while a modal window of the form's is open. A hand given nothing keeps its
-    // weapon.
-    void PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+    // Puts weapons into the hands as the right-hand and the left-hand Pick do, the right hand
+    // first (a two-hander there closes the left hand and turns Dual Wield off as unticking it
+    // does, its skill greyed and 0), and writes the form; nothing, and false, while a modal
+    // window of the form's is open. A hand given nothing keeps its weapon.
+    bool PutWeaponsInHands(const std::optional<PickedWeapon>& right,
                            const std::optional<PickedWeapon>& left) override;
     // The statistics or What If window is gone: the form forgets it.
     void StudyWindowGone(const CDialog* window) override;
@@ -135,6 +135,8 @@ class CMorvaneDlg : public CDialog, public SimulationHost, public StudyHost {
     void TakeIntoRightHand(const PickedWeapon& weapon);
     // The left-hand branch: the fields, or the refusal of a two-hander.
     void TakeIntoLeftHand(const PickedWeapon& weapon);
+    // Dual Wield unticked: its skill and the left hand's fields go grey, the skill to 0.
+    void DualWieldOff();
     // The mana table's cells, columns level - 2 ... level + 2.
     std::array<std::string*, 5> LevelCells();
     std::array<std::string*, 5> ManaCells();

@@ -97,22 +97,28 @@ void CMorvaneDlg::TakeIntoLeftHand(const PickedWeapon& weapon) {
     m_nLeftDelay = weapon.delay;
 }
 
-// Weapons chosen elsewhere (the Fight Statistics window's ranking) go into the hands exactly
-// as the Picks put them there; the record keeps the last one, as after two Picks.
-void CMorvaneDlg::PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+// Weapons chosen elsewhere (the Fight Statistics window's ranking) go into the hands as the
+// Picks put them there; the record keeps the last one, as after two Picks. A two-handed
+// weapon turns Dual Wield off as unticking the box does, its skill greyed and 0 included:
+// the user does not see the form change, so it is left as the user would have left it.
+bool CMorvaneDlg::PutWeaponsInHands(const std::optional<PickedWeapon>& right,
                                     const std::optional<PickedWeapon>& left) {
     if (!AcceptsInput()) {
-        return;  // a modal window of the form's own is open and will write the form itself
+        return false;  // a modal window of the form's own is open and will write the form itself
     }
     if (right) {
         g_pickedWeapon = *right;
         TakeIntoRightHand(*right);
+        if (right->hands == 2) {
+            DualWieldOff();
+        }
     }
     if (left) {
         g_pickedWeapon = *left;
         TakeIntoLeftHand(*left);
     }
     UpdateData(FALSE);
+    return true;
 }
 
 void CMorvaneDlg::OnPickRightHand() {

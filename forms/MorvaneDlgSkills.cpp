@@ -30,12 +30,16 @@ void CMorvaneDlg::OnDualWield() {
                 MessageIcon::Exclamation);
         }
     } else {
-        for (int id : {IDC_DUAL_WIELD_SKILL, IDC_LEFT_DAMAGE, IDC_LEFT_DELAY}) {
-            EnableControl(id, false);
-        }
-        m_nDualWieldSkill = 0;  // the left hand keeps its numbers
+        DualWieldOff();
     }
     UpdateData(FALSE);
+}
+
+void CMorvaneDlg::DualWieldOff() {
+    for (int id : {IDC_DUAL_WIELD_SKILL, IDC_LEFT_DAMAGE, IDC_LEFT_DELAY}) {
+        EnableControl(id, false);
+    }
+    m_nDualWieldSkill = 0;  // the left hand keeps its numbers
 }
 
 // The two focus-loss checks only read and warn: a skill above the cap stays as entered.

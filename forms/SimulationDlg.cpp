@@ -21,6 +21,7 @@ using N = Notification;
 const Map kMessageMap[] = {
     {IDC_STATISTICS, N::Clicked, &CSimulationDlg::OnStatistics},
     {IDC_LOG, N::ContextMenu, &CSimulationDlg::OnContextMenuLog},
+    {kWindowMessage, N::Copy, &CSimulationDlg::OnCopy},
 };
 
 }  // namespace
@@ -79,6 +80,13 @@ void CSimulationDlg::OnContextMenuLog() {
             break;
         default:
             break;
+    }
+}
+
+// Ctrl+C in the log copies what its menu's Copy copies.
+void CSimulationDlg::OnCopy() {
+    if (FocusId() == IDC_LOG) {
+        CopyLog();
     }
 }
 

@@ -28,6 +28,7 @@ class CSimulationDlg : public CDialog {
     void OnStatistics();
     // The log's context menu: Copy, and Save Log As.
     void OnContextMenuLog();
+    void OnCopy();
 
     // What the log's Save Log As offers.
     static constexpr const char* kLogFileName = "simulation-log.txt";

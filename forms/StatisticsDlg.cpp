@@ -9,6 +9,7 @@
 #include "forms/SpokenValues.h"
 #include "forms/StatisticsJob.h"
 #include "forms/StatisticsText.h"
+#include "forms/TookWeaponsText.h"
 #include "forms/templates/Resource.h"
 #include "forms/templates/Templates.h"
 #include "numbers/NumberText.h"
@@ -312,7 +313,12 @@ void CStatisticsDlg::OnDblclkRanking() {
         return;
     }
     const RankingCandidate& row = m_ranking[static_cast<std::size_t>(index)].candidate;
-    m_host.PutWeaponsInHands(Picked(row.right), Picked(row.left));
+    if (m_host.PutWeaponsInHands(Picked(row.right), Picked(row.left))) {
+        // The main form changed out of sight of the keyboard: the user hears what went where.
+        const std::string took = TookWeaponsText(row.right, row.left);
+        SetStatus(took);
+        Announce(took);
+    }
 }
 
 void CStatisticsDlg::OnContextMenuRanking() {

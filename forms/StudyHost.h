@@ -26,8 +26,9 @@ class StudyHost {
     // Opens the What If window, or brings it to the front.
     virtual void OpenWhatIf() = 0;
     // Puts weapons into the hands as the main form's Picks do, the right hand first; a hand
-    // given nothing keeps its weapon.
-    virtual void PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+    // given nothing keeps its weapon. False when the form takes no input now (a window of its
+    // own is open) and nothing changed.
+    virtual bool PutWeaponsInHands(const std::optional<PickedWeapon>& right,
                                    const std::optional<PickedWeapon>& left) = 0;
     // `window` is gone (from its PostNcDestroy): the host no longer points to it.
     virtual void StudyWindowGone(const CDialog* window) = 0;

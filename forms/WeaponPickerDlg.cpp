@@ -87,6 +87,9 @@ void CWeaponPickerDlg::OnDblclkWeaponList() {
     }
     const std::string row = m_listWeapons.GetText(index);
     if (IsSectionRow(row)) {
+        if (IsEnterOnRow()) {
+            return;  // Enter passes over a section's row; a Quick Jump leaves the keys there
+        }
         g_pickedWeapon = PickedWeapon{};
     } else {
         const PickedNumbers numbers = NumbersOfRow(row);
@@ -95,10 +98,13 @@ void CWeaponPickerDlg::OnDblclkWeaponList() {
     EndDialog(IDOK);
 }
 
-// OK (Enter where neither the list nor a button takes it) picks as a double-click does:
-// without a selected row nothing, and the picker stays open.
+// OK (Enter where neither the list nor a button takes it) picks as Enter in the list does:
+// without a selected weapon row nothing, and the picker stays open.
 void CWeaponPickerDlg::OnOK() {
-    OnDblclkWeaponList();
+    const int index = m_listWeapons.GetCurSel();
+    if (index >= 0 && !IsSectionRow(m_listWeapons.GetText(index))) {
+        OnDblclkWeaponList();
+    }
 }
 
 void CWeaponPickerDlg::OnContextMenuWeaponList() {
@@ -118,6 +124,8 @@ void CWeaponPickerDlg::JumpTo(const std::string& header) {
     const auto found = std::find(m_rows->begin(), m_rows->end(), header);
     if (found != m_rows->end()) {
         const auto row = static_cast<int>(found - m_rows->begin());
+        // The header becomes the current row, so the next Down goes to its first weapon.
+        m_listWeapons.SetCurSel(row);
         m_listWeapons.SetTopIndex(row > 0 ? row - 1 : 0);
     }
 }

@@ -10,8 +10,9 @@
 // The modal list of weapons.dat. It shows the rows it is given (the Pick command reads the
 // file; the picker opens nothing). It opens with the keyboard in the list and its first weapon
 // row selected. A double-click on a row, Enter or the list's context menu hands the selected
-// row's damage, delay and hands back through g_pickedWeapon and closes the picker with OK. The
-// menu's entry says where the weapon goes: `useEntry`, from the Pick.
+// row's damage, delay and hands back through g_pickedWeapon and closes the picker with OK;
+// Enter on a section's row does nothing. The menu's entry says where the weapon goes:
+// `useEntry`, from the Pick.
 class CWeaponPickerDlg : public CDialog {
   public:
     explicit CWeaponPickerDlg(std::vector<std::string> rows,
@@ -36,8 +37,8 @@ class CWeaponPickerDlg : public CDialog {
     bool OnMessage(Message& message) override;
 
   private:
-    // Scrolls so that the header shows as the second row, under the end of the section
-    // before it; the selection stays.
+    // Selects the header and scrolls so that it shows as the second row, under the end of
+    // the section before it.
     void JumpTo(const std::string& header);
 
     // The file's rows as read; the list shows each as text when it draws it.

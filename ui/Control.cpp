@@ -49,6 +49,17 @@ int Control::VisibleRows() const {
     return std::max(1, heightPx / 13);
 }
 
+int Control::TopRowShowing(int row) const {
+    const int shown = VisibleRows();
+    if (row < topRow) {
+        return row;
+    }
+    if (row >= topRow + shown) {
+        return std::min(row - shown + 1, std::max(0, RowCount() - shown));
+    }
+    return topRow;
+}
+
 std::vector<int> Control::TabStopPositions() const {
     constexpr int kDefaultInterval = 32;
     std::vector<int> positions;

@@ -43,6 +43,9 @@ struct Control {
     std::shared_ptr<const ListRows> rowSource;
     int curSel = -1;
     int topRow = 0;
+    // List box without selection: the row the keyboard is on, which shows the focus mark
+    // (-1: none). A list with selection is on its selected row.
+    int caretRow = -1;
     std::vector<int> tabStops;  // list box, in dialog units
 
     // Spin and progress bar: the range and the position.
@@ -74,6 +77,8 @@ struct Control {
 
     bool Has(Style s) const { return (style & s) != 0; }
     int RowCount() const;
+    // List box: the row the keyboard is on, -1 for none.
+    int CurrentRow() const { return Has(kNoSelection) ? caretRow : curSel; }
     bool IsEntryEnabled(int index) const;
     std::string RowText(int index) const;  // empty outside the rows
     bool IsEdit() const { return kind == ControlKind::Edit; }
@@ -85,6 +90,9 @@ struct Control {
     // Rows a list box shows at once, from its height in dialog units and one row per
     // line of the dialog font (a row is as high as 8 dialog units).
     int VisibleRows() const;
+    // The top row of a list box that shows `row`, scrolled from its present top row no
+    // further than that takes, and never past the last page of rows.
+    int TopRowShowing(int row) const;
     // Where a list box row's TABs stop, in horizontal dialog units from the start of its
     // text, across the list's whole width: every 32 units when the program set no stop,
     // every that many when it set one, at each when it set more and then on every 32 units

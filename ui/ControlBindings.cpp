@@ -66,6 +66,7 @@ void CListBox::SetRows(std::shared_ptr<const ListRows> rows) {
     c->rows.clear();
     c->rowSource = std::move(rows);
     c->curSel = -1;
+    c->caretRow = -1;
     c->topRow = 0;
     Changed();
 }
@@ -88,12 +89,7 @@ int CListBox::SetCurSel(int index) {
     const int count = c->RowCount();
     c->curSel = index >= 0 && index < count ? index : -1;
     if (c->curSel >= 0) {
-        const int shown = c->VisibleRows();
-        if (c->curSel < c->topRow) {
-            c->topRow = c->curSel;
-        } else if (c->curSel >= c->topRow + shown) {
-            c->topRow = std::min(c->curSel - shown + 1, std::max(0, count - shown));
-        }
+        c->topRow = c->TopRowShowing(c->curSel);
     }
     Changed();
     return c->curSel;

@@ -129,13 +129,18 @@ class CDialog {
     // Left and End to the last. A move notifies SelChange. A drop-down list with greyed
     // entries and the focus steps over them: Up and Left to the previous entry that can be
     // chosen, Down and Right to the next, Home and End to the first and the last (a view whose
-    // toolkit skips greyed entries itself keeps its own keys).
+    // toolkit skips greyed entries itself keeps its own keys). A list box with the focus and
+    // rows moves its current row: Up and Down by one, Page Up and Page Down by the rows shown
+    // less one, Home and End to the first and the last; from no current row, Down goes to
+    // the first. The row is scrolled into view; in a list with selection it is selected, as
+    // a click selects it, and in one without it shows the focus mark only.
     bool PressKey(NavigationKey key);
     // The mouse is over point `point` of a chart (the view's hit test): the cursor goes to
     // it, with SelChange, as a key moves it. No point (-1) leaves the cursor where it is.
     void HoverChart(int id, int point);
     void MoveFocus(int id);
     void PressTab(bool backwards = false);
+    // A row of a list box: selected, or in a list without selection made current.
     void ClickRow(int id, int row);
     void DoubleClickRow(int id, int row);
     // The user scrolled a list: this row is now on top. Scrolling notifies no one.
@@ -145,6 +150,9 @@ class CDialog {
     // a click of the push button with the focus, else of the default button, else the
     // dialog's OK command.
     void PressEnter();
+    // True while a list's double-click notice comes from Enter (PressEnter), not the mouse: a
+    // dialog may treat a row that Enter leaves alone apart from one a double-click acts on.
+    bool IsEnterOnRow() const { return m_enterOnRow; }
     void PressEscape();
     void PressCloseBox();
     void ChooseSystemCommand(UINT command);
@@ -225,6 +233,7 @@ class CDialog {
     Control* ActiveControl(int id);
     bool MoveChartCursor(int index, NavigationKey key);
     bool StepPastGreyedEntries(int index, NavigationKey key);
+    bool MoveListRow(int index, NavigationKey key);
     void ApplyUserText(Control& control, std::string text);
 
     // Dispatch (DialogMessages.cpp): the message map, then the default handlers.
@@ -257,6 +266,7 @@ class CDialog {
     bool m_visible = false;
     bool m_modalEnded = false;
     bool m_modal = false;
+    bool m_enterOnRow = false;
     int m_modalResult = -1;
     // Expires when the object goes: dispatch learns that a handler freed its dialog.
     std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);

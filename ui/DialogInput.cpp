@@ -134,6 +134,9 @@ bool CDialog::PressKey(NavigationKey key) {
     if (c.kind == ControlKind::DropDownList && !c.disabledEntries.empty()) {
         return StepPastGreyedEntries(m_focusIndex, key);
     }
+    if (c.kind == ControlKind::ListBox) {
+        return MoveListRow(m_focusIndex, key);
+    }
     if (c.kind != ControlKind::Spin || !c.enabled) {
         return false;
     }
@@ -205,6 +208,60 @@ bool CDialog::MoveChartCursor(int index, NavigationKey key) {
         chart.chartCursor = target;
         ControlChanged(index);
         Notify(chart.id, Notification::SelChange);
+    }
+    return true;
+}
+
+bool CDialog::MoveListRow(int index, NavigationKey key) {
+    const Control& list = m_controls[index];
+    const int count = list.RowCount();
+    if (!list.enabled || count == 0) {
+        return false;
+    }
+    const int last = count - 1;
+    const int current = list.CurrentRow();
+    // A page leaves the row it comes from in sight, as the last or the first one shown.
+    const int page = std::max(1, list.VisibleRows() - 1);
+    int target = current;
+    switch (key) {
+        case NavigationKey::Up:
+            target = std::max(current - 1, 0);
+            break;
+        case NavigationKey::Down:
+            // Without a current row the first key lands on the first row, not past it.
+            target = current < 0 ? 0 : std::min(current + 1, last);
+            break;
+        case NavigationKey::PageUp:
+            target = std::max(current - page, 0);
+            break;
+        case NavigationKey::PageDown:
+            target = std::min(std::max(current, 0) + page, last);
+            break;
+        case NavigationKey::Home:
+            target = 0;
+            break;
+        case NavigationKey::End:
+            target = last;
+            break;
+        case NavigationKey::Left:
+        case NavigationKey::Right:
+            return false;  // a list of one column has nothing beside its rows
+    }
+    if (target == current) {
+        return true;  // at an end the key does nothing
+    }
+    Control& moved = m_controls[index];
+    moved.topRow = moved.TopRowShowing(target);
+    if (moved.Has(kNoSelection)) {
+        moved.caretRow = target;
+        ControlChanged(index);
+        return true;
+    }
+    // In a list with selection the keys select, as a click on the row does.
+    moved.curSel = target;
+    ControlChanged(index);
+    if (moved.Has(kNotify)) {
+        Notify(moved.id, Notification::SelChange);
     }
     return true;
 }
@@ -292,7 +349,13 @@ void CDialog::ClickRow(int id, int row) {
         }
     }
     Control& list = m_controls[index];
-    if (list.Has(kNoSelection) || row < 0 || row >= list.RowCount() || row == list.curSel) {
+    if (row < 0 || row >= list.RowCount() || row == list.CurrentRow()) {
+        return;
+    }
+    if (list.Has(kNoSelection)) {
+        // The row clicked is where the keys go on from; nothing is selected.
+        list.caretRow = row;
+        ControlChanged(index);
         return;
     }
     list.curSel = row;
@@ -331,7 +394,14 @@ void CDialog::PressEnter() {
     if (m_focusIndex >= 0) {
         const Control& focus = m_controls[m_focusIndex];
         if (focus.kind == ControlKind::ListBox && focus.Has(kNotify) && focus.enabled) {
-            if (Notify(focus.id, Notification::DoubleClicked) || !AcceptsInput()) {
+            const std::weak_ptr<const int> alive = m_alive;
+            m_enterOnRow = true;
+            const bool taken = Notify(focus.id, Notification::DoubleClicked);
+            if (alive.expired()) {
+                return;  // the handler closed a modeless window, which freed this dialog
+            }
+            m_enterOnRow = false;
+            if (taken || !AcceptsInput()) {
                 return;
             }
         }

@@ -40,6 +40,31 @@ class HelpTest : public ::testing::Test {
     CMorvaneDlg dlg;
 };
 
+// The Read Me's text is reached with Tab, and the keys go through every row of it.
+TEST_F(HelpTest, ReadMeTextIsReachedAndReadWithTheKeys) {
+    std::vector<int> current;
+    int top = -1;
+    int shown = 0;
+    platform.WhenModal(IDD_README, [&](CDialog& readMe) {
+        const Control& list = *readMe.FindControl(IDC_README_LIST);
+        EXPECT_EQ(readMe.FocusId(), IDOK);
+        readMe.PressTab();
+        EXPECT_EQ(readMe.FocusId(), IDC_README_LIST);
+        for (NavigationKey key : {NavigationKey::Down, NavigationKey::Down, NavigationKey::PageDown,
+                                  NavigationKey::End}) {
+            readMe.PressKey(key);
+            current.push_back(list.caretRow);
+        }
+        top = list.topRow;
+        shown = list.VisibleRows();
+        readMe.PressEnter();
+    });
+    dlg.Click(IDC_README);
+    const int last = static_cast<int>(kReadMeRows) - 1;
+    EXPECT_EQ(current, (std::vector<int>{0, 1, 1 + shown - 1, last}));
+    EXPECT_EQ(top, last - shown + 1);
+}
+
 // Rows are counted from 1, as the Read Me's description counts them.
 TEST_F(HelpTest, ReadMeShowsItsRowsInOrderEachTimeItOpens) {
     const auto rows = OpenReadMe();

@@ -265,7 +265,9 @@ TEST_F(PickerTest, TheListsMenuPicksTheSelectedRowIntoThePicksTarget) {
     }
 }
 
-TEST_F(PickerTest, QuickJumpsScrollToTheirHeader) {
+// A jump makes its header the current row and scrolls it to the second row shown, so the next
+// Down goes to the section's first weapon.
+TEST_F(PickerTest, QuickJumpsGoToTheirHeader) {
     std::string longList;
     for (int section = 0; section < 2; ++section) {
         longList += section == 0 ? "* 1-Handed Slashing Weapons\n" : "* Piercing Weapons\n";
@@ -278,26 +280,60 @@ TEST_F(PickerTest, QuickJumpsScrollToTheirHeader) {
     folder.Write("weapons.dat", longList);
     // Rows: 0 1h Slash, 21 Piercing, 42 Piercing again, 43 2h Blunt, 44 Maul, 45 "* Bows ",
     // 46 lower case; 47 rows, ten shown.
-    std::vector<int> tops;
+    struct Place {
+        int top;
+        int current;
+        bool operator==(const Place&) const = default;
+    };
+    std::vector<Place> places;
+    int afterDown = -1;
     platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
-        auto top = [&] { return picker.FindControl(IDC_WEAPON_LIST)->topRow; };
+        const Control& list = *picker.FindControl(IDC_WEAPON_LIST);
+        auto note = [&] { places.push_back({list.topRow, list.curSel}); };
         picker.ClickRow(IDC_WEAPON_LIST, 5);
         picker.Click(IDC_JUMP_PIERCING);
-        tops.push_back(top());  // the first of the two
+        note();  // the first of the two
+        picker.MoveFocus(IDC_WEAPON_LIST);
+        picker.PressKey(NavigationKey::Down);
+        afterDown = list.curSel;
         picker.Click(IDC_JUMP_1H_SLASH);
-        tops.push_back(top());  // row 0
+        note();  // row 0
         picker.Click(IDC_JUMP_2H_BLUNT);
-        tops.push_back(top());  // near the end: as far as the list goes
-        picker.Click(IDC_JUMP_1H_SLASH);
+        note();                       // near the end: as far as the list goes
         picker.Click(IDC_JUMP_BOWS);  // only "* Bows " with its space: not found
-        tops.push_back(top());
+        note();
         picker.Click(IDC_JUMP_2H_SLASH);  // missing header
-        tops.push_back(top());
-        EXPECT_EQ(picker.FindControl(IDC_WEAPON_LIST)->curSel, 5);  // never changed
+        note();
         picker.Click(IDCANCEL);
     });
     dlg.Click(IDC_PICK_RIGHT);
-    EXPECT_EQ(tops, (std::vector<int>{20, 0, 37, 0, 0}));
+    EXPECT_EQ(places, (std::vector<Place>{{20, 21}, {0, 0}, {37, 43}, {37, 43}, {37, 43}}));
+    EXPECT_EQ(afterDown, 22);
+}
+
+// Enter on a section's row leaves the picker open and the hand alone; a double-click there
+// closes it with no weapon, as it always has.
+TEST_F(PickerTest, EnterOnASectionRowDoesNothing) {
+    dlg.TypeText(IDC_RIGHT_DAMAGE, "9");
+    dlg.TypeText(IDC_RIGHT_DELAY, "25");
+    dlg.UpdateData(TRUE);  // a Cancel writes the form's fields back
+    bool stayedOpen = false;
+    platform.WhenModal(IDD_WEAPON_PICKER, [&](CDialog& picker) {
+        picker.Click(IDC_JUMP_2H_SLASH);
+        picker.MoveFocus(IDC_WEAPON_LIST);
+        picker.PressEnter();
+        stayedOpen = !picker.IsModalEnded();
+        picker.Click(IDCANCEL);
+    });
+    dlg.Click(IDC_PICK_RIGHT);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "9");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "25");
+
+    WillPick(kSlashingHeader);
+    dlg.Click(IDC_PICK_RIGHT);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DAMAGE), "0");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_RIGHT_DELAY), "0");
 }
 
 // A list that names no weapon opens no picker: every pick says which file it read, and the

@@ -151,6 +151,19 @@ TEST_F(SimulationLogMenuTest, CopyPutsEveryRowOnTheClipboard) {
     EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
 }
 
+// Ctrl+C in the log copies what the menu's Copy copies; elsewhere in the window it copies
+// nothing.
+TEST_F(SimulationLogMenuTest, CtrlCInTheLogCopiesWhatTheMenusCopyCopies) {
+    Window().MoveFocus(IDC_STATISTICS);
+    Window().PressCopy();
+    EXPECT_EQ(platform.copies, 0);
+
+    Window().MoveFocus(IDC_LOG);
+    Window().PressCopy();
+    EXPECT_EQ(platform.copies, 1);
+    EXPECT_EQ(platform.clipboard, LogText());
+}
+
 // A log of more than a million lines is copied only once the user says so, behind the
 // progress window, where Cancel leaves the clipboard as it was.
 TEST_F(SimulationLogMenuTest, CopyOfALongLogAsksFirstAndRunsBehindTheProgressWindow) {

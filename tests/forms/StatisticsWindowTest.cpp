@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "forms/SimulationDlg.h"
 #include "forms/StatisticsDlg.h"
 #include "forms/StatisticsText.h"
+#include "forms/TookWeaponsText.h"
 #include "forms/templates/Resource.h"
 #include "numbers/NumberText.h"
 #include "rules/ClassRules.h"
@@ -686,6 +688,48 @@ TEST_F(StatisticsWindowTest, EnterAndTheMenuOfTheRankingPutTheSelectedWeaponInTh
     EXPECT_FALSE(menus[0].items[0].enabled) << "no row was selected";
     EXPECT_TRUE(menus[1].items[0].enabled);
     EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+// Taking a row changes the main form out of the user's sight: the status line says what went
+// into which hand, and a screen reader hears it. A two-hander leaves Dual Wield as unticking
+// the box by hand does, its skill greyed and 0.
+TEST_F(StatisticsWindowTest, TakingARowSaysWhatWentWhereAndTurnsDualWieldOffAsTheBoxDoes) {
+    EveryHitForOne();
+    dlg.Click(IDC_DUAL_WIELD);
+    dlg.TypeText(IDC_DUAL_WIELD_SKILL, "50");
+    CStatisticsDlg& window = Open();
+    window.TypeText(IDC_FIGHTS, "4");
+    window.Click(IDC_RANK_WEAPONS);
+    WaitForTheWork(window);
+    ASSERT_EQ(Ranking(window), kRanking);
+
+    window.DoubleClickRow(IDC_RANKING, kQuickDagger);
+    const std::string dagger = "Took Quick Dagger (5/20) into the right hand.";
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), dagger);
+    EXPECT_EQ(window.LastAnnouncement(), dagger);
+    EXPECT_TRUE(dlg.IsControlEnabled(IDC_DUAL_WIELD_SKILL));
+
+    window.MoveFocus(IDC_RANKING);
+    window.PressKey(NavigationKey::End);
+    window.PressEnter();
+    const std::string maul = "Took Great Maul (40/50) into the right hand.";
+    EXPECT_EQ(window.GetDlgItemText(IDC_STATISTICS_STATUS), maul);
+    EXPECT_EQ(window.LastAnnouncement(), maul);
+    EXPECT_EQ(dlg.FindControl(IDC_DUAL_WIELD)->check, 0);
+    EXPECT_FALSE(dlg.IsControlEnabled(IDC_DUAL_WIELD_SKILL));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_DUAL_WIELD_SKILL), "0");
+    EXPECT_TRUE(platform.TakeMessageBoxes().empty());
+}
+
+TEST(TookWeaponsTextTest, NamesEachWeaponWithItsNumbersAndItsHand) {
+    const ListedWeapon sword{"", "Rusty Sword", 8, 30, 1};
+    const ListedWeapon dagger{"", "Bent Dagger", 4, 18, 1};
+    EXPECT_EQ(TookWeaponsText(sword, std::nullopt), "Took Rusty Sword (8/30) into the right hand.");
+    EXPECT_EQ(TookWeaponsText(std::nullopt, dagger), "Took Bent Dagger (4/18) into the left hand.");
+    EXPECT_EQ(TookWeaponsText(sword, dagger),
+              "Took Rusty Sword (8/30) into the right hand and Bent Dagger (4/18) into the left "
+              "hand.");
+    EXPECT_EQ(TookWeaponsText(std::nullopt, std::nullopt), "");
 }
 
 // A list with no weapon row ranks nothing: the user hears why, and which file was read.

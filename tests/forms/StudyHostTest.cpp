@@ -26,9 +26,10 @@ class RecordingHost : public StudyHost {
   public:
     const StudiedFight* LastFight() const override { return fight ? &*fight : nullptr; }
     void OpenWhatIf() override { ++whatIfOpened; }
-    void PutWeaponsInHands(const std::optional<PickedWeapon>& right,
+    bool PutWeaponsInHands(const std::optional<PickedWeapon>& right,
                            const std::optional<PickedWeapon>& left) override {
         hands.push_back({right, left});
+        return true;
     }
     void StudyWindowGone(const CDialog* window) override { gone.push_back(window); }
 

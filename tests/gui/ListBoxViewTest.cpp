@@ -263,6 +263,36 @@ TEST_F(ListBoxes, NavigationKeysMoveAsInAnyListBox) {
     ExpectViewMirrorsKit(dialog);
 }
 
+// From no current row the first Down, or Home, lands on the first row: the best of a ranking
+// is the first row heard.
+TEST_F(ListBoxes, TheFirstDownOrHomeLandsOnTheFirstRow) {
+    Fill(dialog.list, 5);
+    Fill(dialog.quiet, 5);
+    const struct {
+        std::string_view name;
+        int id;
+        QAbstractItemView* view;
+        Qt::Key key;
+    } rows[] = {
+        {"Down in a list with selection", kList, list, Qt::Key_Down},
+        {"Home in a list with selection", kList, list, Qt::Key_Home},
+        {"Down in a list without selection", kQuiet, quiet, Qt::Key_Down},
+        {"Home in a list without selection", kQuiet, quiet, Qt::Key_Home},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialog.list.SetRows(dialog.list.GetRows());  // the same rows, none current
+        dialog.quiet.SetRows(dialog.quiet.GetRows());
+        QCoreApplication::processEvents();
+        dialog.MoveFocus(row.id);
+        QTest::keyClick(row.view, row.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.FindControl(row.id)->CurrentRow(), 0);
+        EXPECT_EQ(row.view->currentIndex().row(), 0);
+    }
+    ExpectViewMirrorsKit(dialog);
+}
+
 // The column where the first row's text starts to be drawn.
 int InkStart(const QImage& image, const QRect& row) {
     const QRgb background = image.pixel(row.right() - 1, row.center().y());

@@ -2,6 +2,7 @@
 // window's ranking, Enter and the list's context menu put the selected weapon into the right
 // hand, as a double-click does.
 
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 #include <QtTest/QTest>
@@ -67,14 +68,19 @@ class RowActionsView : public GuiTest {
     QTableView* list = nullptr;
 };
 
+// Enter takes the weapon, and the status line shows what went into which hand.
 TEST_F(RowActionsView, EnterInTheRankingTakesTheSelectedWeapon) {
     const std::string weapon = ClickRow(1);
     ASSERT_EQ(QApplication::focusWidget(), list);
-    const std::string status = stats->GetDlgItemText(IDC_STATISTICS_STATUS);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(RightHand(), weapon);
     EXPECT_FALSE(stats->IsWorking()) << "Enter started a run";
-    EXPECT_EQ(stats->GetDlgItemText(IDC_STATISTICS_STATUS), status);
+    const std::string status = stats->GetDlgItemText(IDC_STATISTICS_STATUS);
+    EXPECT_TRUE(status.starts_with("Took ")) << status;
+    EXPECT_TRUE(status.ends_with(" (" + weapon + ") into the right hand.")) << status;
+    auto* shown = qobject_cast<QLabel*>(WidgetOf(*stats, IDC_STATISTICS_STATUS));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), status);
 }
 
 TEST_F(RowActionsView, TheRankingsMenuOffersToUseTheSelectedWeaponInTheRightHand) {

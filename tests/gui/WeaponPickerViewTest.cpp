@@ -91,6 +91,31 @@ TEST_F(WeaponPickerView, OpensWithTheKeyboardOnTheFirstWeaponAndTheKeysPick) {
     EXPECT_EQ(form.ModalChild(), nullptr);
 }
 
+// A Quick Jump makes its header the list's current row: back in the list, Enter there does
+// nothing and Down goes to the section's first weapon.
+TEST_F(WeaponPickerView, AQuickJumpLeavesTheKeysOnItsSection) {
+    folder.Write("weapons.dat", kList);
+    WhenThePickerOpens([](CDialog& picker, QAbstractItemView& list) {
+        QTest::mouseClick(WidgetOf(picker, IDC_JUMP_BOWS), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Cancel
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // back in the list
+        ASSERT_EQ(QApplication::focusWidget(), &list);
+        QTest::qWait(0);
+        EXPECT_EQ(list.currentIndex().row(), kBowsHeader);
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_FALSE(picker.IsModalEnded()) << "Enter on a section's row closed the picker";
+        QTest::keyClick(&list, Qt::Key_Down);
+        QTest::qWait(0);
+        EXPECT_EQ(picker.FindControl(IDC_WEAPON_LIST)->curSel, kAshShortbow);
+        EXPECT_EQ(list.currentIndex().row(), kAshShortbow);
+        QTest::keyClick(&list, Qt::Key_Return);
+    });
+    QTest::mouseClick(WidgetOf(form, IDC_PICK_WEAPON1), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(form.GetDlgItemText(IDC_DAMAGE1), "5");
+    EXPECT_EQ(form.GetDlgItemText(IDC_DELAY1), "40");
+}
+
 // A list large enough to read behind the progress window: Cancel (its button, or Escape)
 // opens no picker and leaves what the user typed in the form; left to run, the reading ends
 // in the picker, with every row.

@@ -11,6 +11,7 @@
 #include "forms/templates/Resource.h"
 #include "rules/ClassRules.h"
 #include "support/TempFolder.h"
+#include "views/win32/Utf16.h"
 #include "win32/Win32GuiTest.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(MainFormWin32, TheSimulationLogShowsNoSelectionAfterClicksItsMenuAndKeys)
 // the first row, the last, or a page less one row away, at the first key as at every other,
 // and the list scrolls only as far as it must to show it. In a list with selection the
 // current row is the selected one, and the kit's selection follows; a list without selection
-// moves only its caret (the arrows too, from the first), and the kit's selection stays none.
+// moves only its current row (the first Down to the first row), and the kit's selection stays
+// none.
 // The kit's top row follows both.
 void ExpectNavigationKeys(const CDialog& dialog, int id) {
     HWND list = NativeOf(dialog, id);
@@ -113,7 +115,7 @@ void ExpectNavigationKeys(const CDialog& dialog, int id) {
         int top;
     };
     const Row first = selects ? Row{VK_END, "End first", last, last - page + 1}
-                              : Row{VK_DOWN, "Down first", 1, 0};
+                              : Row{VK_DOWN, "Down first", 0, 0};
     const Row rows[] = {
         first,
         {VK_END, "End", last, last - page + 1},
@@ -131,7 +133,9 @@ void ExpectNavigationKeys(const CDialog& dialog, int id) {
             EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), row.current);
             EXPECT_EQ(c.curSel, row.current);
         } else {
-            EXPECT_EQ(SendMessageW(list, LB_GETCARETINDEX, 0, 0), row.current);
+            // The kit's current row, which the list marks itself: Wine's native caret does not
+            // move in a list without selection.
+            EXPECT_EQ(c.caretRow, row.current);
             EXPECT_EQ(c.curSel, -1);
         }
         EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), row.top);
@@ -185,6 +189,83 @@ TEST_F(MainFormWin32, NavigationKeysMoveInEveryListAndTheKitFollows) {
     PumpMessages();
     SCOPED_TRACE("the simulation log");
     ExpectNavigationKeys(*form.m_pSimDlg, IDC_LOG);
+}
+
+// The Read Me's text is a tab stop: Tab from OK reaches it, and the keys then go down its
+// rows with the focus mark on the current one.
+TEST_F(MainFormWin32, TheReadMeTextIsReachedWithTabAndShowsItsCurrentRow) {
+    bool seen = false;
+    WindowWatch::Instance().Expect(L"#32770", L"Read Me", [&](HWND readMe) {
+        seen = true;
+        const CDialog& dialog = Win32DialogView::FromWindow(readMe)->Dialog();
+        PumpMessages();
+        HWND list = NativeOf(dialog, IDC_README_LIST);
+        ASSERT_EQ(GetFocus(), NativeOf(dialog, IDOK));
+        PostKey(GetFocus(), VK_TAB);
+        PumpMessages();
+        ASSERT_EQ(GetFocus(), list);
+        PostKey(list, VK_DOWN);
+        PumpMessages();
+        const ScreenPixels before = ClientPixels(list);
+        PostKey(list, VK_DOWN);
+        PumpMessages();
+        EXPECT_EQ(dialog.FindControl(IDC_README_LIST)->caretRow, 1);
+        const ScreenPixels after = ClientPixels(list);
+        // The second row, drawn again with the mark: its pixels change, its text stays.
+        RECT second{};
+        SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+        int changed = 0;
+        for (int y = second.top; y < second.bottom; ++y) {
+            for (int x = second.left; x < second.right; ++x) {
+                changed += before.At(x, y) != after.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(changed, 0) << "no focus mark on the current row";
+        {
+            const HeldKeys control({VK_CONTROL});
+            PostKey(list, VK_END);
+            PumpMessages();
+        }
+        const int last = dialog.FindControl(IDC_README_LIST)->RowCount() - 1;
+        EXPECT_EQ(dialog.FindControl(IDC_README_LIST)->caretRow, last);
+        EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0),
+                  last + 1 - dialog.FindControl(IDC_README_LIST)->VisibleRows());
+        // A click makes its row the current one, and the keys go on from there.
+        PostKey(list, VK_HOME);
+        PumpMessages();
+        PostClick(list, RowPoint(list, 5));
+        PostKey(list, VK_DOWN);
+        PumpMessages();
+        EXPECT_EQ(dialog.FindControl(IDC_README_LIST)->caretRow, 6);
+        PostKey(list, VK_ESCAPE);
+    });
+    Click(IDC_README);
+    EXPECT_TRUE(seen);
+}
+
+// Ctrl+C in the log copies what the log's menu's Copy copies.
+TEST_F(MainFormWin32, CtrlCInTheSimulationLogCopiesTheLog) {
+    ChooseClass(kWarrior);
+    Type(IDC_RIGHT_DAMAGE, L"12");
+    Type(IDC_RIGHT_DELAY, L"30");
+    Click(IDC_SIMULATE);
+    ASSERT_NE(form.m_pSimDlg, nullptr);
+    PumpMessages();
+    HWND log = NativeOf(*form.m_pSimDlg, IDC_LOG);
+    const Control& rows = *form.m_pSimDlg->FindControl(IDC_LOG);
+    std::wstring expected;
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        expected += Widen(rows.RowText(row)) + L"\r\n";
+    }
+    SetFocus(log);
+    PumpMessages();
+    SetClipboardText(L"before");
+    {
+        const HeldKeys control({VK_CONTROL});
+        PostKey(log, 'C');
+        PumpMessages();
+    }
+    EXPECT_EQ(ClipboardText(), expected);
 }
 
 }  // namespace

@@ -97,15 +97,20 @@ class RowActionsWin32 : public MainFormWin32 {
     HWND list = nullptr;
 };
 
+// Enter takes the weapon, and the status line shows what went into which hand.
 TEST_F(RowActionsWin32, EnterInTheRankingTakesTheSelectedWeapon) {
     const std::string weapon = ClickRow(1);
     ASSERT_EQ(GetFocus(), list);
-    const std::string status = stats->GetDlgItemText(IDC_STATISTICS_STATUS);
     PostKey(list, VK_RETURN);
     PumpMessages();
     EXPECT_EQ(RightHand(), weapon);
     EXPECT_FALSE(stats->IsWorking()) << "Enter started a run";
-    EXPECT_EQ(stats->GetDlgItemText(IDC_STATISTICS_STATUS), status);
+    const std::string status = stats->GetDlgItemText(IDC_STATISTICS_STATUS);
+    EXPECT_TRUE(status.starts_with("Took ")) << status;
+    EXPECT_TRUE(status.ends_with(" (" + weapon + ") into the right hand.")) << status;
+    wchar_t shown[256] = {};
+    GetWindowTextW(NativeOf(*stats, IDC_STATISTICS_STATUS), shown, 256);
+    EXPECT_EQ(Narrow(shown), status);
 }
 
 TEST_F(RowActionsWin32, TheRankingsMenuOffersToUseTheSelectedWeaponInTheRightHand) {

@@ -50,6 +50,42 @@ TEST_F(MainFormWin32, ThePickerOpensWithTheKeyboardOnTheFirstWeaponAndTheKeysPic
     EXPECT_EQ(FindWindowW(kDialogClass, L"Weapons"), nullptr);
 }
 
+// A Quick Jump makes its header the current row: back in the list, Enter there leaves the
+// picker open and Down goes to the section's first weapon.
+TEST_F(MainFormWin32, AQuickJumpLeavesTheKeysOnItsSection) {
+    const TempFolder folder;
+    folder.Write("weapons.dat", kWeapons);
+    ChooseClass(kWarrior);
+    bool seen = false;
+    WindowWatch::Instance().Expect(kDialogClass, L"Weapons", [&](HWND picker) {
+        seen = true;
+        const CDialog& dialog = Win32DialogView::FromWindow(picker)->Dialog();
+        HWND list = NativeOf(dialog, IDC_WEAPON_LIST);
+        EXPECT_TRUE(PumpUntil([&] { return GetFocus() == list; }));
+        HWND bows = NativeOf(dialog, IDC_JUMP_BOWS);
+        PostClick(bows, POINT{5, 5});
+        PumpMessages();
+        EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kBowsHeader);
+        PostKey(GetFocus(), VK_TAB);  // to Cancel
+        PumpMessages();
+        PostKey(GetFocus(), VK_TAB);  // back in the list
+        PumpMessages();
+        ASSERT_EQ(GetFocus(), list);
+        PostKey(list, VK_RETURN);
+        PumpMessages();
+        EXPECT_TRUE(IsWindow(picker)) << "Enter on a section's row closed the picker";
+        PostKey(list, VK_DOWN);
+        PumpMessages();
+        EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), kAshShortbow);
+        EXPECT_EQ(dialog.FindControl(IDC_WEAPON_LIST)->curSel, kAshShortbow);
+        PostKey(list, VK_RETURN);
+    });
+    Click(IDC_PICK_WEAPON1);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(form.GetDlgItemText(IDC_DAMAGE1), "5");
+    EXPECT_EQ(form.GetDlgItemText(IDC_DELAY1), "40");
+}
+
 // 2,000,001 lines, some 56 MB: long enough to read that the progress window is there to be
 // cancelled.
 std::string LongWeaponList() {

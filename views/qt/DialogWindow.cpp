@@ -10,34 +10,6 @@
 
 namespace qt {
 
-namespace {
-
-// The keys that move within a control; the kit decides what they do on its focus control.
-std::optional<NavigationKey> NavigationKeyOf(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-            return NavigationKey::Up;
-        case Qt::Key_Down:
-            return NavigationKey::Down;
-        case Qt::Key_PageUp:
-            return NavigationKey::PageUp;
-        case Qt::Key_PageDown:
-            return NavigationKey::PageDown;
-        case Qt::Key_Home:
-            return NavigationKey::Home;
-        case Qt::Key_End:
-            return NavigationKey::End;
-        case Qt::Key_Left:
-            return NavigationKey::Left;
-        case Qt::Key_Right:
-            return NavigationKey::Right;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 DialogWindow::DialogWindow(QtDialogView* view, QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags), m_view(view) {}
 

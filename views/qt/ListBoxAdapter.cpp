@@ -38,6 +38,10 @@ void Refresh(QtDialogView& view, int index) {
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     } else {
         selection->clear();
+        // A list without selection shows the focus mark on the row the keyboard is on.
+        if (c.Has(kNoSelection) && c.caretRow >= 0 && c.caretRow < model->rowCount()) {
+            selection->setCurrentIndex(model->index(c.caretRow), QItemSelectionModel::NoUpdate);
+        }
     }
     list->verticalScrollBar()->setValue(c.topRow);
     // The list scrolls only as far as its rows and its height allow; the kit's top row is

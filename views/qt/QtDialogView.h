@@ -16,6 +16,7 @@ class CDialog;
 class CMenu;
 enum class NavigationKey;
 class QEventLoop;
+class QKeyEvent;
 class QTimer;
 class QWidget;
 
@@ -23,6 +24,10 @@ namespace qt {
 
 class ControlAdapter;
 class DialogWindow;
+
+// The keys that move within a control (Qt's key codes); the kit decides what they do on its
+// focus control.
+std::optional<NavigationKey> NavigationKeyOf(int key);
 
 // The real window of one kit dialog. It mirrors the kit's control state into widgets placed
 // from the template and turns real input into the kit's user actions; it decides nothing
@@ -99,8 +104,8 @@ class QtDialogView : public QObject, public DialogView {
     ViewContract& Contract() { return m_contract; }
 
   protected:
-    // Watches the application's input for this window's Ctrl+C and context-menu requests,
-    // which reach the focused widget before the window could see them.
+    // Watches the application's input for this window's Ctrl+C, context-menu requests and a
+    // list's navigation keys, which reach the focused widget before the window could see them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -118,6 +123,7 @@ class QtDialogView : public QObject, public DialogView {
     int KitFocusIndex() const;
     void Place();
     bool OnCopyKey(QWidget* target);
+    bool OnListKey(QWidget* target, const QKeyEvent& key);
     bool OnContextMenuRequest(QWidget* target, const QPoint& globalPos);
 
     CDialog& m_dialog;

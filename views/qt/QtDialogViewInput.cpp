@@ -73,6 +73,29 @@ void QtDialogView::PressHelp() {
     Forward(-1, [&] { m_dialog.PressHelp(); });
 }
 
+std::optional<NavigationKey> NavigationKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return NavigationKey::Up;
+        case Qt::Key_Down:
+            return NavigationKey::Down;
+        case Qt::Key_PageUp:
+            return NavigationKey::PageUp;
+        case Qt::Key_PageDown:
+            return NavigationKey::PageDown;
+        case Qt::Key_Home:
+            return NavigationKey::Home;
+        case Qt::Key_End:
+            return NavigationKey::End;
+        case Qt::Key_Left:
+            return NavigationKey::Left;
+        case Qt::Key_Right:
+            return NavigationKey::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool QtDialogView::PressKey(NavigationKey key) {
     bool used = false;
     Forward(-1, [&] { used = m_dialog.PressKey(key); });
@@ -157,6 +180,9 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
         if (key.matches(QKeySequence::Copy)) {
             return OnCopyKey(target);
         }
+        if (OnListKey(target, key)) {
+            return true;
+        }
         if (IsContextMenuKey(key)) {
             const int index = IndexOfWidget(target);
             return index >= 0 &&
@@ -190,6 +216,39 @@ bool QtDialogView::OnCopyKey(QWidget* target) {
         return false;
     }
     Forward(-1, [&] { m_dialog.PressCopy(); });
+    return true;
+}
+
+// A list's rows move as the kit says (CDialog::PressKey), never as Qt's item view would move
+// them: the list that gets the key has the keyboard, and the kit's current row goes on from
+// where the kit left it.
+bool QtDialogView::OnListKey(QWidget* target, const QKeyEvent& key) {
+    const int index = IndexOfWidget(target);
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const std::optional<NavigationKey> navigation = NavigationKeyOf(key.key());
+    // Ctrl+Home and Ctrl+End go to the ends as Home and End do.
+    const bool plain =
+        modifiers == Qt::NoModifier || (modifiers == Qt::ControlModifier &&
+                                        (key.key() == Qt::Key_Home || key.key() == Qt::Key_End));
+    if (index < 0 || !plain || !navigation || *navigation == NavigationKey::Left ||
+        *navigation == NavigationKey::Right ||
+        m_dialog.ControlAt(index).kind != ControlKind::ListBox) {
+        return false;
+    }
+    // The keyboard is in use: the style draws the focus mark on the current row.
+    m_window->setAttribute(Qt::WA_KeyboardFocusChange);
+    const int id = m_dialog.ControlAt(index).id;
+    const ViewContract::LiveToken self = m_contract.Token();
+    Forward(index, [&] {
+        m_dialog.MoveFocus(id);
+        m_dialog.PressKey(*navigation);
+    });
+    // The list shows its new current row before the key is done, as a native list does, so a
+    // screen reader hears of the move with the key: the catch-up the kit's change asked for
+    // runs now rather than from the event loop.
+    if (self.IsLive()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     return true;
 }
 

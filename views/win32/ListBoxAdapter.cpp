@@ -1,7 +1,7 @@
 // A list box: a native list that stores no strings (LBS_NODATA) and draws each row from the
 // kit's rows as it shows it, at the kit's tab stops; so a list of a million rows is filled
 // in one step. Selecting, double-clicking and scrolling are the kit's ClickRow,
-// DoubleClickRow and ScrollList.
+// DoubleClickRow and ScrollList; its navigation keys are the kit's PressKey.
 #include "views/win32/ControlAdapter.h"
 // The adapter's header first: it includes the API as WindowsApi.h requires.
 #include "ui/Dialog.h"
@@ -11,26 +11,6 @@
 namespace win32 {
 
 namespace {
-
-// A native list with no row selected spends the first navigation key on selecting the row
-// with the caret, and moves only at the next key. In a list with selection that is what the
-// first Up or Down does, as in any list: it picks the row the caret is on. Every other
-// navigation key, and every one in a list without selection, moves at once from the caret's
-// row.
-bool MovesAtOnce(WPARAM key, const Control& c) {
-    switch (key) {
-        case VK_PRIOR:
-        case VK_NEXT:
-        case VK_HOME:
-        case VK_END:
-            return true;
-        case VK_UP:
-        case VK_DOWN:
-            return c.Has(kNoSelection);
-        default:
-            return false;
-    }
-}
 
 int TopRowOf(HWND list) {
     return static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
@@ -78,22 +58,18 @@ class ListBox : public ControlAdapter {
         }
     }
 
-    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM key,
+    void BeforeMessage(Win32DialogView& view, int index, UINT message, WPARAM,
                        LPARAM point) const override {
         if (message == WM_RBUTTONDOWN) {
             SelectRowUnder(view, index, point);
             return;
         }
-        // A key that moves at once finds the caret's row selected, silently: the native list
-        // then moves from it, and its move tells the kit where the key ends.
-        if (message != WM_KEYDOWN || !MovesAtOnce(key, view.Dialog().ControlAt(index))) {
+        if (message == WM_LBUTTONDOWN) {
+            MarkRowUnder(view, index, point);
             return;
         }
-        HWND list = view.ControlWindow(index);
-        const auto caret = static_cast<int>(SendMessageW(list, LB_GETCARETINDEX, 0, 0));
-        if (caret >= 0 && SendMessageW(list, LB_GETCURSEL, 0, 0) != caret) {
-            SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(caret), 0);
-        }
+        // The navigation keys never reach the native list: the view hands them to the kit
+        // (CDialog::PressKey), and the list shows where the kit puts its current row.
     }
 
     void AfterMessage(Win32DialogView& view, int index, UINT message) const override {
@@ -117,6 +93,10 @@ class ListBox : public ControlAdapter {
         }
         if (!c.Has(kNoSelection)) {
             SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(c.curSel), 0);
+        } else if (c.caretRow >= 0) {
+            // Where the native list takes it (Wine's refuses it without selection), its caret
+            // follows the kit's current row; the focus mark is drawn from the kit's either way.
+            SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(c.caretRow), 0);
         }
         SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(c.topRow), 0);
         SendMessageW(list, WM_SETREDRAW, 1, 0);
@@ -149,7 +129,12 @@ class ListBox : public ControlAdapter {
             TabbedTextOutW(dc, left, item.rcItem.top, text.c_str(), static_cast<int>(text.size()),
                            static_cast<int>(stops.size()), stops.data(), left);
         }
-        if ((item.itemState & ODS_FOCUS) != 0) {
+        // A list without selection marks the kit's current row, which the native list's caret
+        // may not follow.
+        const bool focusMark = c.Has(kNoSelection)
+                                   ? row == c.caretRow && GetFocus() == item.hwndItem
+                                   : (item.itemState & ODS_FOCUS) != 0;
+        if (focusMark) {
             DrawFocusRect(dc, &item.rcItem);
         }
     }
@@ -178,6 +163,23 @@ class ListBox : public ControlAdapter {
             return;
         }
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        const int id = c.id;
+        view.Forward(index, [&] { view.Dialog().ClickRow(id, row); });
+    }
+
+    // A list without selection tells no click: the row clicked becomes the kit's current row
+    // here, where the keys go on from.
+    static void MarkRowUnder(Win32DialogView& view, int index, LPARAM point) {
+        const Control& c = view.Dialog().ControlAt(index);
+        if (!c.Has(kNoSelection)) {
+            return;
+        }
+        HWND list = view.ControlWindow(index);
+        const auto hit = static_cast<DWORD>(SendMessageW(list, LB_ITEMFROMPOINT, 0, point));
+        const int row = HIWORD(hit) == 0 ? static_cast<int>(LOWORD(hit)) : -1;
+        if (row < 0 || row == c.caretRow) {
+            return;
+        }
         const int id = c.id;
         view.Forward(index, [&] { view.Dialog().ClickRow(id, row); });
     }

@@ -105,17 +105,25 @@ bool Win32DialogView::HandleKey(const MSG& message) {
         default:
             break;
     }
-    // A spin with the focus steps on the navigation keys, a chart's cursor moves on them, and a
-    // drop-down list with greyed entries steps over those (open or closed: the native list
-    // would stop on a greyed entry, which the kit refuses), as the kit says; in every other
-    // control they are the control's own.
-    if (focus < 0 || modifiers) {
+    // A spin with the focus steps on the navigation keys, a chart's cursor moves on them, a
+    // list box's current row moves on them, and a drop-down list with greyed entries steps
+    // over those (open or closed: the native list would stop on a greyed entry, which the kit
+    // refuses), as the kit says; in every other control they are the control's own.
+    if (focus < 0) {
         return false;
     }
     const Control& focused = m_dialog.ControlAt(focus);
+    // In a list Ctrl+Home and Ctrl+End go to the ends as Home and End do.
+    const bool listEnd = focused.kind == ControlKind::ListBox && control && !alt &&
+                         (message.wParam == VK_HOME || message.wParam == VK_END);
+    if (modifiers && !listEnd) {
+        return false;
+    }
     const bool greyedEntries =
         focused.kind == ControlKind::DropDownList && !focused.disabledEntries.empty();
-    if (!(IsSpin(ControlWindow(focus)) || focused.kind == ControlKind::Chart || greyedEntries)) {
+    const bool kitKeys = IsSpin(ControlWindow(focus)) || focused.kind == ControlKind::Chart ||
+                         focused.kind == ControlKind::ListBox || greyedEntries;
+    if (!kitKeys) {
         return false;
     }
     NavigationKey key;
