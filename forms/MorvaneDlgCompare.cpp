@@ -11,4 +11,5 @@ void CMorvaneDlg::OnCalculateCompare() {
     m_strRatio2 = std::move(texts.ratio2);
     m_strVerdict = std::move(texts.verdict);
     UpdateData(FALSE);
+    Announce(m_strVerdict);
 }
