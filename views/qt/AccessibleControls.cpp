@@ -57,10 +57,14 @@ class AccessibleDropDown : public QAccessibleWidget, public ReadOnlyText {
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    // Opening and closing the list, as the keyboard does.
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // Opening and closing the list, as the keyboard does; and taking the focus, as any
+    // control does.
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& action) override {
         if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
             return;
         }
         if (Combo()->view()->isVisible()) {
