@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QListView>
 
+#include "views/qt/AccessibleDropDownList.h"
 #include "views/qt/AccessibleListBox.h"
 #include "views/qt/Announcer.h"
 #include "views/qt/ChartWidget.h"
@@ -153,6 +155,10 @@ QAccessibleInterface* WindowInterface(DialogWindow* window) {
         window, window->parentWidget() == nullptr ? QAccessible::Window : QAccessible::Dialog);
 }
 
+bool IsDialogsDropDown(const QComboBox* combo) {
+    return combo != nullptr && qobject_cast<DialogWindow*>(combo->parentWidget()) != nullptr;
+}
+
 // Builds the interface of the kit's controls that need one of their own; null for any other
 // object, which Qt then serves as usual. A combo box counts only on a dialog's window: Qt's
 // own dialogs (the save dialog's) keep theirs.
@@ -160,8 +166,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* spin = qobject_cast<SpinButtons*>(object)) {
         return new AccessibleSpin(spin);
     }
-    if (auto* combo = qobject_cast<QComboBox*>(object);
-        combo != nullptr && qobject_cast<DialogWindow*>(combo->parentWidget()) != nullptr) {
+    if (auto* combo = qobject_cast<QComboBox*>(object); IsDialogsDropDown(combo)) {
         return new AccessibleDropDown(combo);
     }
     if (auto* figure = dynamic_cast<FigureLabel*>(object)) {
@@ -172,6 +177,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     }
     if (auto* window = qobject_cast<DialogWindow*>(object)) {
         return WindowInterface(window);
+    }
+    // A drop-down's list sits in the popup frame the combo box opens.
+    if (auto* list = qobject_cast<QListView*>(object);
+        list != nullptr && list->parentWidget() != nullptr &&
+        IsDialogsDropDown(qobject_cast<QComboBox*>(list->parentWidget()->parentWidget()))) {
+        return new AccessibleDropDownList(list);
     }
     if (auto* list = dynamic_cast<ListBoxView*>(object)) {
         return new AccessibleListBox(list);

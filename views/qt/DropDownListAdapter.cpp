@@ -1,9 +1,6 @@
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <algorithm>
 
 #include "ui/Dialog.h"
@@ -34,30 +31,6 @@ void TellNewEntry(QComboBox& combo) {
     QAccessible::updateAccessibility(&changed);
 }
 
-// The open list has the keyboard and its current entry the focus; once it closes, the focus
-// is the box's again, so the list keeps no current entry that a screen reader would take for
-// a second focus. The box sets the current entry anew each time it opens the list.
-class ClosedListKeepsNoFocus : public QObject {
-  public:
-    explicit ClosedListKeepsNoFocus(QComboBox* combo) : QObject(combo) {
-        combo->view()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The box reads the list's current entry as the choice while the list closes, so
-        // it is cleared once that is done, unless the list has opened again meanwhile.
-        if (auto* list = qobject_cast<QAbstractItemView*>(watched);
-            list != nullptr && event->type() == QEvent::Hide) {
-            QTimer::singleShot(0, list, [list] {
-                if (!list->isVisible() && list->selectionModel() != nullptr) {
-                    list->selectionModel()->clearCurrentIndex();
-                }
-            });
-        }
-        return false;
-    }
-};
-
 class DropDownList : public ControlAdapter {
   public:
     QWidget* Create(QtDialogView& view, int index) const override {
@@ -71,7 +44,6 @@ class DropDownList : public ControlAdapter {
         const int closed = std::min(rect.height(), combo->sizeHint().height());
         combo->setGeometry(rect.x(), rect.y(), rect.width(), closed);
         combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / units.Y(8)));
-        new ClosedListKeepsNoFocus(combo);
         return combo;
     }
 
