@@ -140,6 +140,18 @@ class AccessibleFigure : public QAccessibleWidget, public ReadOnlyText {
 
     QString Shown() const override { return static_cast<const QLabel*>(widget())->text(); }
 
+    // A figure may caption a control too ("Total WIS" before the stat's field): it labels
+    // that control as any label does.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        QWidget* buddy = static_cast<const QLabel*>(widget())->buddy();
+        if ((match & QAccessible::Labelled) != 0 && buddy != nullptr) {
+            found.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+        }
+        return found;
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
