@@ -117,7 +117,10 @@ def set_text(obj, text):
 
 
 def focus(obj):
-    """Moves the keyboard focus to the object, as a reader's navigation does."""
+    """Moves the keyboard focus to the object, as a reader's navigation does; an object that
+    has it already keeps it."""
+    if "focused" in states(obj):
+        return
     if not Atspi.Component.grab_focus(obj):
         raise AssertionError(f"{obj.get_name()!r} did not take the focus")
     wait_for(lambda: "focused" in states(obj), message=f"{obj.get_name()!r} has no focus")

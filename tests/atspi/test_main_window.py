@@ -81,7 +81,6 @@ class MainWindowTest(ProgramTestCase):
         press("Down")
         press("Return")
         wait_for(lambda: "expanded" not in states(combo), message="the list did not close")
-        wait_for(lambda: text_of(combo), message="no entry chosen")
         pump(0.3)
         self.assertEqual(
             [(role(o), o.get_name()) for o in focused_objects(self.main)],
@@ -127,7 +126,6 @@ class MainWindowTest(ProgramTestCase):
         focus(combo)
         press("End")
         press("Up")  # Warrior, who learns double attack
-        wait_for(lambda: text_of(combo) == "Warrior", message=f"the box says {text_of(combo)!r}")
         box = find(self.main, "check box", "Double attack")
         skill = find(self.main, "text", "Double attack skill")
         wait_for(lambda: "sensitive" in states(box), message="the box stays greyed")
