@@ -7,7 +7,6 @@ from gi.repository import Atspi
 from morvane_atspi import (
     EventLog,
     ProgramTestCase,
-    children,
     do_action,
     find,
     focus,

@@ -109,18 +109,19 @@ class WindowsTest(ProgramTestCase):
         status = find(statistics, "text", "Statistics status")
         before = text_of(status)
         do_action(find(statistics, "push button", "Rank Weapons"), "Press")
-        wait_for(lambda: text_of(status) != before and "rank" in text_of(status).lower(), 120,
-                 "the status did not tell the ranking")
+        wait_for(
+            lambda: text_of(status) != before and "rank" in text_of(status).lower(),
+            120,
+            "the status did not tell the ranking",
+        )
         ranking = find(statistics, "list", "Weapon ranking")
         wait_for(lambda: ranking.get_child_count() > 0, 60, "no ranking rows")
 
     def test_the_what_if_drop_down_tells_its_entry_and_greys_what_the_class_lacks(self):
         self.choose_class(["End"])  # Wizard: neither double attack nor dual wield
         statistics = self.statistics(self.fight())
-        do_action(
-            find(statistics, "push button", "What If: damage per second as the level or a skill varies"),
-            "Press",
-        )
+        what_if_button = "What If: damage per second as the level or a skill varies"
+        do_action(find(statistics, "push button", what_if_button), "Press")
         what_if = self.window("What If", 20)
         self.assertEqual(role(what_if), "dialog")
         vary = find(what_if, "combo box", "What varies")
@@ -137,7 +138,9 @@ class WindowsTest(ProgramTestCase):
             self.assertEqual("enabled" not in entries[name], greyed, name)
         focus(vary)
         press("Down")  # past the greyed skills
-        wait_for(lambda: text_of(vary) == "Chance to hit", message=f"the box says {text_of(vary)!r}")
+        wait_for(
+            lambda: text_of(vary) == "Chance to hit", message=f"the box says {text_of(vary)!r}"
+        )
 
     def test_the_picker_about_and_read_me_are_dialogs(self):
         for button, title, named in (

@@ -18,7 +18,8 @@ namespace {
 
 // The chosen entry is the drop-down's text to a screen reader, which speaks a new one as it
 // replaces the old. The box itself may have changed its entry already (an arrow key on the
-// closed box), so the entry last told is kept on the box.
+// closed box), so the entry last told is kept on the box. The new entry comes first, the old
+// one goes after it: a reader hears the new entry, not the removal of a selected text.
 void TellNewEntry(QComboBox& combo) {
     static constexpr const char* kTold = "morvaneToldEntry";
     const QString before = combo.property(kTold).toString();
@@ -27,8 +28,14 @@ void TellNewEntry(QComboBox& combo) {
         return;
     }
     combo.setProperty(kTold, now);
-    QAccessibleTextUpdateEvent changed(&combo, 0, before, now);
-    QAccessible::updateAccessibility(&changed);
+    if (!now.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(&combo, 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (!before.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(&combo, static_cast<int>(now.size()), before);
+        QAccessible::updateAccessibility(&removed);
+    }
 }
 
 class DropDownList : public ControlAdapter {
