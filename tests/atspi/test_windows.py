@@ -116,6 +116,7 @@ class WindowsTest(ProgramTestCase):
         )
         ranking = find(statistics, "list", "Weapon ranking")
         wait_for(lambda: ranking.get_child_count() > 0, 60, "no ranking rows")
+        self.assertTrue(ranking.get_child_at_index(0).get_name(), "the first row reads as nothing")
 
     def test_the_what_if_drop_down_tells_its_entry_and_greys_what_the_class_lacks(self):
         self.choose_class(["End"])  # Wizard: neither double attack nor dual wield

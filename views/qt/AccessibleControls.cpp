@@ -10,6 +10,7 @@
 #include "views/qt/AccessibleListBox.h"
 #include "views/qt/Announcer.h"
 #include "views/qt/ChartWidget.h"
+#include "views/qt/ControlCaptions.h"
 #include "views/qt/DialogWindow.h"
 #include "views/qt/FigureLabel.h"
 #include "views/qt/HistogramWidget.h"
@@ -138,7 +139,11 @@ class AccessibleFigure : public QAccessibleWidget, public ReadOnlyText {
         return s;
     }
 
-    QString Shown() const override { return static_cast<const QLabel*>(widget())->text(); }
+    // A figure that captions a control shows its mnemonic mark underlined, not as a "&".
+    QString Shown() const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        return label->buddy() != nullptr ? WithoutMnemonics(label->text()) : label->text();
+    }
 
     // A figure may caption a control too ("Total WIS" before the stat's field): it labels
     // that control as any label does.
