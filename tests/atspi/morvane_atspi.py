@@ -10,6 +10,7 @@ import subprocess
 import sys
 import time
 import unittest
+import warnings
 
 import gi
 
@@ -17,6 +18,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM = os.environ.get("MORVANE_PROGRAM", "")
+
 
 
 def pump(seconds=0.0):
@@ -86,6 +88,49 @@ def text_of(obj):
     return Atspi.Text.get_text(obj, 0, Atspi.Text.get_character_count(obj))
 
 
+def relations(obj):
+    """The object's relations: each kind (e.g. "labelled-by") with its targets' names."""
+    found = {}
+    for relation in obj.get_relation_set():
+        kind = relation.get_relation_type().value_nick
+        targets = [relation.get_target(i) for i in range(relation.get_n_targets())]
+        found.setdefault(kind, []).extend(t.get_name() for t in targets)
+    return found
+
+
+def do_action(obj, name):
+    """Does the object's action of this name ("Press", "Toggle", ...), as a reader does."""
+    with warnings.catch_warnings():
+        # Orca reads the names with get_action_name, deprecated in newer libatspi.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        count = Atspi.Action.get_n_actions(obj)
+        names = [Atspi.Action.get_action_name(obj, i) for i in range(count)]
+    if name not in names:
+        raise AssertionError(f"{obj.get_name()!r} offers {names}, not {name!r}")
+    Atspi.Action.do_action(obj, names.index(name))
+
+
+def set_text(obj, text):
+    """Replaces the object's text through its EditableText interface."""
+    if not Atspi.EditableText.set_text_contents(obj, text):
+        raise AssertionError(f"{obj.get_name()!r} refused the text {text!r}")
+
+
+def focus(obj):
+    """Moves the keyboard focus to the object, as a reader's navigation does; an object that
+    has it already keeps it."""
+    if "focused" in states(obj):
+        return
+    if not Atspi.Component.grab_focus(obj):
+        raise AssertionError(f"{obj.get_name()!r} did not take the focus")
+    wait_for(lambda: "focused" in states(obj), message=f"{obj.get_name()!r} has no focus")
+
+
+def focused_objects(root):
+    """Every object under root that says it has the focus."""
+    return [obj for obj in walk(root) if "focused" in states(obj)]
+
+
 def states(obj):
     state_set = obj.get_state_set()
     return {
@@ -144,6 +189,13 @@ class EventLog:
         except GLib.Error:
             source_name, source_role = "", ""
         self.events.append((event.type, source_role, source_name, event.detail1, event.any_data))
+
+    def of(self, kind, source_name=None):
+        """The events of this kind heard so far, from a source of this name (None: any)."""
+        pump()
+        return [
+            e for e in self.events if e[0] == kind and (source_name is None or e[2] == source_name)
+        ]
 
     def clear(self):
         pump(0.2)

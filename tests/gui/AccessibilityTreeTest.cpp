@@ -156,6 +156,12 @@ std::string ReadAloud(const std::string& row) {
     return heard;
 }
 
+// What a value display shows, read through its Text interface; "" without one.
+std::string ShownText(QAccessibleInterface& node) {
+    QAccessibleTextInterface* text = node.textInterface();
+    return text != nullptr ? text->text(0, text->characterCount()).toStdString() : std::string();
+}
+
 struct Expected {
     int id;
     QAccessible::Role role;
@@ -261,7 +267,7 @@ TEST_F(AccessibilityTree, TheMainWindowReadsAsItShows) {
     const Expected rows[] = {
         {IDC_CLASS, QAccessible::ComboBox, "Your class", "Warrior", {"Your Class:"}},
         {IDC_LEVEL_SPIN, QAccessible::SpinBox, "Character level", level, {"Your Level"}},
-        {IDC_LEVEL, QAccessible::StaticText, "Current level", "", {}},
+        {IDC_LEVEL, QAccessible::EditableText, "Current level", "", {}},
         {IDC_MANA_ITEMS, QAccessible::EditableText, "Mana from items", "0", {"+ Mana Items"}},
         {IDC_CHANCE_TO_HIT,
          QAccessible::EditableText,
@@ -269,7 +275,7 @@ TEST_F(AccessibilityTree, TheMainWindowReadsAsItShows) {
          form.GetDlgItemText(IDC_CHANCE_TO_HIT),
          {"% Chance to Hit"}},
         {IDC_CAP5,
-         QAccessible::StaticText,
+         QAccessible::EditableText,
          "General skill cap at 5 per level",
          "",
          {"5 per level"}},
@@ -335,9 +341,9 @@ TEST_F(AccessibilityTree, TheStatisticsWindowReadsAsItShows) {
     ASSERT_FALSE(histogram.text.empty());
     const Expected rows[] = {
         {IDC_FIGHTS, QAccessible::EditableText, "Number of fights", "1000", {"Fights:"}},
-        {IDC_MEAN, QAccessible::StaticText, "Mean total damage", "", {"Mean:"}},
+        {IDC_MEAN, QAccessible::EditableText, "Mean total damage", "", {"Mean:"}},
         {IDC_DAMAGE_PER_SECOND,
-         QAccessible::StaticText,
+         QAccessible::EditableText,
          "Mean damage per second",
          "",
          {"Damage per second:"}},
@@ -405,23 +411,23 @@ TEST_F(AccessibilityTree, TheWhatIfWindowReadsAsItShows) {
         {IDC_DRAW, QAccessible::Button, "Draw the curve", "", {}},
         {IDC_SWEEP_PROGRESS, QAccessible::ProgressBar, "Progress of the drawing", "1000", {}},
         {IDC_SWEEP_CHART, QAccessible::Chart, "Damage per second curve", "", {}},
-        {IDC_SWEEP_READOUT, QAccessible::StaticText, "Point under the cursor", "", {}},
-        {IDC_SWEEP_STATUS, QAccessible::StaticText, "What If status", "", {}},
+        {IDC_SWEEP_READOUT, QAccessible::EditableText, "Point under the cursor", "", {}},
+        {IDC_SWEEP_STATUS, QAccessible::EditableText, "What If status", "", {}},
     };
     for (const Expected& row : rows) {
         ExpectReadAs(whatIf, row);
     }
     // The chart says in words what it shows; the readout, a value display, says the point
-    // under the cursor, and follows the cursor.
+    // under the cursor as its text, and follows the cursor.
     const Control& chart = *whatIf.FindControl(IDC_SWEEP_CHART);
     ASSERT_FALSE(chart.text.empty());
     EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_CHART), QAccessible::Description), chart.text);
     ASSERT_FALSE(whatIf.GetDlgItemText(IDC_SWEEP_READOUT).empty());
-    EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_READOUT), QAccessible::Description),
+    EXPECT_EQ(ShownText(*NodeOf(whatIf, IDC_SWEEP_READOUT)),
               whatIf.GetDlgItemText(IDC_SWEEP_READOUT));
     whatIf.HoverChart(IDC_SWEEP_CHART, 0);
     EXPECT_TRUE(whatIf.GetDlgItemText(IDC_SWEEP_READOUT).starts_with("Level 1: "));
-    EXPECT_EQ(Text(*NodeOf(whatIf, IDC_SWEEP_READOUT), QAccessible::Description),
+    EXPECT_EQ(ShownText(*NodeOf(whatIf, IDC_SWEEP_READOUT)),
               whatIf.GetDlgItemText(IDC_SWEEP_READOUT));
     EXPECT_TRUE(NodeOf(whatIf, IDC_SWEEP_CHART)->state().focusable);
 }

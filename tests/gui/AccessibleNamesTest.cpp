@@ -42,8 +42,11 @@ std::string HeardName(QWidget* widget) {
     return Heard(widget, QAccessible::Name);
 }
 
-std::string HeardDescription(QWidget* widget) {
-    return Heard(widget, QAccessible::Description);
+// What a value display shows, read as text: a read-only text field's.
+std::string HeardText(QWidget* widget) {
+    QAccessibleInterface* iface = Accessible(widget);
+    QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+    return text != nullptr ? text->text(0, text->characterCount()).toStdString() : std::string();
 }
 
 // Letter case, runs of blanks and a closing colon are lost on a listener.
@@ -174,21 +177,24 @@ TEST_F(AccessibleNames, TheModalDialogsNameEveryControl) {
     }
 }
 
-// Qt reads a label's own text only while it has no name: a named display hands its value on
-// as its description, and follows it when the value changes. A label that names nothing
-// keeps being heard by its text.
+// A named display is a read-only text field: its name is the template's, its text the value
+// it shows, following it when the value changes, and nothing else carries the value. A label
+// that names nothing keeps being heard by its text.
 TEST_F(AccessibleNames, ValueDisplaysAreHeardWithTheirValue) {
     OpenMainForm();
     QWidget* level = WidgetOf(form, IDC_LEVEL);
     EXPECT_EQ(HeardName(level), "Current level");
-    EXPECT_EQ(HeardDescription(level), "25");
+    EXPECT_EQ(HeardText(level), "25");
+    EXPECT_EQ(Heard(level, QAccessible::Description), "");
+    EXPECT_TRUE(Accessible(level)->state().readOnly);
+    EXPECT_FALSE(Accessible(level)->state().editable);
 
     auto* spin = qobject_cast<SpinButtons*>(WidgetOf(form, IDC_LEVEL_SPIN));
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(HeardName(spin->UpButton()), "Character level up");
     QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
     EXPECT_EQ(HeardName(level), "Current level");
-    EXPECT_EQ(HeardDescription(level), "26");
+    EXPECT_EQ(HeardText(level), "26");
 
     QLabel* caption = nullptr;
     for (QLabel* label : ViewOf(form)->Window()->findChildren<QLabel*>()) {
@@ -204,7 +210,7 @@ TEST_F(AccessibleNames, ValueDisplaysAreHeardWithTheirValue) {
     QWidget* attacks = WidgetOf(*form.m_pSimDlg, IDC_NUMBER_OF_ATTACKS);
     EXPECT_EQ(HeardName(attacks), "Number of attacks");
     EXPECT_FALSE(form.m_pSimDlg->m_strNumberOfAttacks.empty());
-    EXPECT_EQ(HeardDescription(attacks), form.m_pSimDlg->m_strNumberOfAttacks);
+    EXPECT_EQ(HeardText(attacks), form.m_pSimDlg->m_strNumberOfAttacks);
 }
 
 }  // namespace

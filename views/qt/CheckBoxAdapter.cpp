@@ -23,8 +23,11 @@ class CheckBox : public ControlAdapter {
 
     void Connect(QtDialogView& view, int index) const override {
         const int id = view.Dialog().ControlAt(index).id;
+        // Every change of the tick is the user's click: the mouse, the space bar, or a screen
+        // reader's Toggle action, which changes the tick without a click. The kit's own
+        // changes come while the view copies its state, with the box's signals blocked.
         QObject::connect(
-            static_cast<QCheckBox*>(view.ControlWidget(index)), &QCheckBox::clicked, &view,
+            static_cast<QCheckBox*>(view.ControlWidget(index)), &QCheckBox::toggled, &view,
             [&view, index, id] { view.Forward(index, [&] { view.Dialog().Click(id); }); });
     }
 

@@ -69,11 +69,6 @@ void NameForScreenReaders(QWidget& widget, const Control& c) {
             SetName(*spin->DownButton(), name + QStringLiteral(" down"));
         }
     }
-    // Qt reads a label's text to a screen reader only while the label has no name of its
-    // own, so a named static, which shows a value, hands its text on as its description.
-    if (c.kind == ControlKind::Static && !name.isEmpty()) {
-        SetDescription(widget, CaptionOf(c));
-    }
     // A histogram or a chart is a picture: its summary says in words what it shows. It is
     // the description of a named one and the name of one the template leaves unnamed.
     if (c.kind == ControlKind::Histogram || c.kind == ControlKind::Chart) {

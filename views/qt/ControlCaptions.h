@@ -32,8 +32,9 @@ bool IsLabelStatic(const Control& c);
 QString AccessibleNameOf(const Control& c);
 
 // Gives the control's widget its name for screen readers from the template, and a spin's
-// arrows the spin's name with " up" and " down". A named static shows a value: its text
-// becomes its description; so does a histogram's summary, which names an unnamed one.
+// arrows the spin's name with " up" and " down". A named static shows a value, read as its
+// text (AccessibleControls.cpp), never as its name or description. A histogram's summary is
+// its description, and names an unnamed one.
 // Called whenever the control changes.
 void NameForScreenReaders(QWidget& widget, const Control& c);
 

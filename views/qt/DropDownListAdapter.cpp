@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <algorithm>
@@ -14,6 +15,28 @@ namespace qt {
 // disabled item: the list shows it grey, and neither the mouse nor the keys choose it.
 
 namespace {
+
+// The chosen entry is the drop-down's text to a screen reader, which speaks a new one as it
+// replaces the old. The box itself may have changed its entry already (an arrow key on the
+// closed box), so the entry last told is kept on the box. The new entry comes first, the old
+// one goes after it: a reader hears the new entry, not the removal of a selected text.
+void TellNewEntry(QComboBox& combo) {
+    static constexpr const char* kTold = "morvaneToldEntry";
+    const QString before = combo.property(kTold).toString();
+    const QString now = combo.currentText();
+    if (now == before) {
+        return;
+    }
+    combo.setProperty(kTold, now);
+    if (!now.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(&combo, 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (!before.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(&combo, static_cast<int>(now.size()), before);
+        QAccessible::updateAccessibility(&removed);
+    }
+}
 
 class DropDownList : public ControlAdapter {
   public:
@@ -65,6 +88,7 @@ class DropDownList : public ControlAdapter {
             }
         }
         combo->setCurrentIndex(c.curSel);  // -1: no entry chosen yet
+        TellNewEntry(*combo);
     }
 
     ShownState Shown(const Control&, const QWidget& widget) const override {

@@ -115,9 +115,11 @@ class Edit : public ControlAdapter {
 
     void Connect(QtDialogView& view, int index) const override {
         const int id = view.Dialog().ControlAt(index).id;
-        // textEdited comes from the user only; the kit's own writes use setText.
-        QObject::connect(static_cast<QLineEdit*>(view.ControlWidget(index)), &QLineEdit::textEdited,
-                         &view, [&view, index, id](const QString& text) {
+        // Every change of the text is the user's: typed, pasted, or set by a screen reader
+        // through the edit's accessible text. The kit's own writes come while the view
+        // copies its state, with the edit's signals blocked.
+        QObject::connect(static_cast<QLineEdit*>(view.ControlWidget(index)),
+                         &QLineEdit::textChanged, &view, [&view, index, id](const QString& text) {
                              view.Forward(index,
                                           [&] { view.Dialog().PasteText(id, text.toStdString()); });
                          });

@@ -14,6 +14,7 @@
 #include "ui/Dialog.h"
 #include "ui/WindowPlacement.h"
 #include "views/qt/AccessibleControls.h"
+#include "views/qt/Announcer.h"
 #include "views/qt/ControlAdapter.h"
 #include "views/qt/ControlCaptions.h"
 #include "views/qt/DialogWindow.h"
@@ -37,6 +38,7 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& t, bool owned) {
 QtDialogView::QtDialogView(CDialog& dialog, QWidget* owner)
     : m_dialog(dialog),
       m_window(new DialogWindow(this, owner, WindowFlagsFor(dialog.Template(), owner != nullptr))),
+      m_announcer(new Announcer(m_window)),
       m_units(DialogFont(dialog.Template())),
       m_contract(dialog.Controls().size()) {
     InstallAccessibleControls();
@@ -256,6 +258,10 @@ void QtDialogView::StopTimer(UINT id) {
         timer->stop();
         timer->deleteLater();
     }
+}
+
+void QtDialogView::Announce(const std::string& text) {
+    m_announcer->Say(ToQt(text));
 }
 
 void QtDialogView::BeginModal(QEventLoop* loop) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -22,6 +23,7 @@ class QWidget;
 
 namespace qt {
 
+class Announcer;
 class ControlAdapter;
 class DialogWindow;
 
@@ -75,6 +77,7 @@ class QtDialogView : public QObject, public DialogView {
     void StartSystemMove() override;
     void StartTimer(UINT id, UINT milliseconds) override;
     void StopTimer(UINT id) override;
+    void Announce(const std::string& text) override;
 
     // The platform's modal loop for this dialog, whose window Show has made modal to its
     // owner: ModalEnded (or the window's end) quits the loop.
@@ -128,6 +131,7 @@ class QtDialogView : public QObject, public DialogView {
 
     CDialog& m_dialog;
     DialogWindow* m_window;  // deleted after this object: see the destructor
+    Announcer* m_announcer;  // a child of the window
     DialogUnits m_units;
     std::vector<Item> m_items;
     QHash<const QWidget*, int> m_indexOfWidget;

@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QLabel>
 
 #include "ui/Dialog.h"
 #include "views/qt/ControlAdapter.h"
 #include "views/qt/ControlCaptions.h"
+#include "views/qt/FigureLabel.h"
 #include "views/qt/QtDialogView.h"
 
 namespace qt {
@@ -52,7 +54,9 @@ class Static : public ControlAdapter {
     QWidget* Create(QtDialogView& view, int index) const override {
         const Control& c = view.Dialog().ControlAt(index);
         const ControlTemplate& t = *c.tmpl;
-        auto* label = new QLabel(view.Window());
+        // A named static shows a value; an unnamed one captions the control beside it.
+        auto* label = AccessibleNameOf(c).isEmpty() ? new QLabel(view.Window())
+                                                    : new FigureLabel(view.Window());
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(StaticAlignment(c));
         label->setWordWrap(c.Has(kWordWrap));
@@ -91,7 +95,13 @@ class Static : public ControlAdapter {
         } else if (namesControl && c.Has(kNoPrefix)) {
             text.replace(u'&', QStringLiteral("&&"));
         }
+        const QString before = label->text();
         label->setText(text);
+        // A figure's text is its value to a screen reader, which hears of each new one.
+        if (before != text && dynamic_cast<FigureLabel*>(label) != nullptr) {
+            QAccessibleTextUpdateEvent changed(label, 0, before, text);
+            QAccessible::updateAccessibility(&changed);
+        }
         if (c.Has(kWordWrap)) {
             FitParagraph(view, index);
         } else {
