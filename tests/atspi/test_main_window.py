@@ -112,7 +112,10 @@ class MainWindowTest(ProgramTestCase):
         )
         pump(0.5)
         shown = [e for e in log.of("object:state-changed:showing") if e[1] == "notification"]
-        self.assertEqual([(e[2], e[3]) for e in shown], [(verdict, 1)])
+        self.assertEqual(
+            [(e[2], e[3]) for e in shown],
+            [(f"First weapon damage ratio: 1.5000; Second weapon damage ratio: 0.5000. {verdict}", 1)],
+        )
         notification = find(self.main, "notification")
         self.assertFalse({"focused", "focusable"} & states(notification))
         self.assertEqual(

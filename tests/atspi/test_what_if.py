@@ -3,7 +3,7 @@ keyboard puts the focus on the point it reached, named by what the readout says 
 
 import unittest
 
-from morvane_atspi import EventLog, ProgramTestCase, find, press, pump, states, wait_for
+from morvane_atspi import EventLog, ProgramTestCase, find, press, pump, states, text_of, wait_for
 
 
 def press_button(button):
@@ -38,8 +38,8 @@ class WhatIfChartTest(ProgramTestCase):
         )
         what_if = self.window("What If")
         press_button(find(what_if, "push button", "Draw the curve"))
-        readout = find(what_if, "label", "Point under the cursor")
-        wait_for(lambda: readout.get_description(), 120.0, "no curve was drawn")
+        readout = find(what_if, "text", "Point under the cursor")
+        wait_for(lambda: text_of(readout), 120.0, "no curve was drawn")
         return what_if, readout
 
     def test_each_cursor_move_is_said_on_the_focused_chart(self):
@@ -50,13 +50,13 @@ class WhatIfChartTest(ProgramTestCase):
             # The chart hands the focus to the point under its cursor, named by the readout.
             chart.grab_focus()
             said = [self.focused_point(focus, "the chart took the focus")]
-            self.assertEqual(said[0], readout.get_description())
+            self.assertEqual(said[0], text_of(readout))
             for key in ("Home", "Right", "Right", "End", "Left"):
                 focus.clear()
                 press(key)
                 said.append(self.focused_point(focus, key))
                 # What the chart says is what the readout under it shows.
-                self.assertEqual(said[-1], readout.get_description(), key)
+                self.assertEqual(said[-1], text_of(readout), key)
             self.assertRegex(said[1], r"^Level 1: .* damage per second")
             self.assertRegex(said[2], r"^Level 2: ")
             self.assertRegex(said[3], r"^Level 3: ")
