@@ -6,8 +6,7 @@ import tempfile
 import time
 import unittest
 
-from gi.repository import Atspi
-from morvane_atspi import EventLog, ProgramTestCase, find, press, pump, role, states, wait_for
+from morvane_atspi import Atspi, EventLog, ProgramTestCase, find, press, pump, role, states, wait_for
 
 ROWS = 1_000_000
 # The answers come within a second on an idle machine; the margin keeps the check about
