@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QItemSelectionModel>
 #include <QWindow>
-#include <algorithm>
 
 namespace qt {
 
@@ -100,14 +99,13 @@ int AccessibleListBox::selectedRowCount() const {
 }
 
 QList<int> AccessibleListBox::selectedRows() const {
-    // A list box selects one row at most, so the ranges are few and short.
+    // A list box selects one row at most: one range of one row, or none.
     QList<int> rows;
     for (const QItemSelectionRange& range : List()->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             rows.append(row);
         }
     }
-    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
