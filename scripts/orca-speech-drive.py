@@ -165,7 +165,7 @@ def main():
         focus(find(statistics, "push button", "Rank Weapons"))
         key("space")
         settle(quiet=5.0, longest=300.0)
-        focus(find(statistics, "list", "Weapon ranking"))
+        focus(find(statistics, "table", "Weapon ranking"))
         key("Down", 2)
 
         # What If: a curve drawn, and its cursor moved along it.

@@ -6,7 +6,7 @@ import tempfile
 import time
 import unittest
 
-from morvane_atspi import EventLog, ProgramTestCase, find, press, pump, role, states, wait_for
+from morvane_atspi import Atspi, EventLog, ProgramTestCase, find, press, pump, role, states, wait_for
 
 ROWS = 1_000_000
 # The answers come within a second on an idle machine; the margin keeps the check about
@@ -72,36 +72,67 @@ class LongWeaponListTest(ProgramTestCase):
     def test_the_list_answers_at_once(self):
         picker = self.open_picker()
         start = time.monotonic()
-        weapons = find(picker, "list", "Weapon list", ANSWER_SECONDS)
+        weapons = find(picker, "table", "Weapon list", ANSWER_SECONDS)
         self.assertEqual(weapons.get_child_count(), ROWS + 1)
         self.assertEqual(weapons.get_child_at_index(ROWS).get_name(), row_text(ROWS))
         current = weapons.get_child_at_index(1)
-        self.assertEqual((role(current), current.get_name()), ("list item", row_text(1)))
+        self.assertEqual((role(current), current.get_name()), ("table cell", row_text(1)))
         self.assertIn("focused", states(current))
         seconds = time.monotonic() - start
         self.assertLess(seconds, ANSWER_SECONDS)
+
+    def test_the_list_is_sized_as_a_table_of_one_column(self):
+        # A reader sizes a table with one call; a list's items it would count one by one.
+        picker = self.open_picker()
+        start = time.monotonic()
+        weapons = find(picker, "table", "Weapon list", ANSWER_SECONDS)
+        self.assertIn("Table", weapons.get_interfaces())
+        self.assertEqual(Atspi.Table.get_n_rows(weapons), ROWS + 1)
+        self.assertEqual(Atspi.Table.get_n_columns(weapons), 1)
+        seconds = time.monotonic() - start
+        self.assertLess(seconds, ANSWER_SECONDS)
+
+        for row in (0, 1, ROWS):
+            cell = Atspi.Table.get_accessible_at(weapons, row, 0)
+            self.assertEqual((role(cell), cell.get_name()), ("table cell", row_text(row)))
+            self.assertEqual(Atspi.Table.get_row_at_index(weapons, cell.get_index_in_parent()), row)
+        self.assertIsNone(Atspi.Table.get_accessible_at(weapons, 1, 1))
+        self.assertIsNone(Atspi.Table.get_accessible_at(weapons, ROWS + 1, 0))
+
+        # The current row is the selected one, and the only one.
+        self.assertEqual(Atspi.Table.get_selected_rows(weapons), [1])
+        self.assertTrue(Atspi.Table.is_row_selected(weapons, 1))
+        self.assertFalse(Atspi.Table.is_row_selected(weapons, ROWS))
+        press("End")
+        wait_for(
+            lambda: Atspi.Table.get_selected_rows(weapons) == [ROWS],
+            ANSWER_SECONDS,
+            "End did not select the last row",
+        )
+        self.assertIn("selected", states(Atspi.Table.get_accessible_at(weapons, ROWS, 0)))
+        self.assertNotIn("selected", states(Atspi.Table.get_accessible_at(weapons, 1, 0)))
 
     def test_the_current_row_takes_the_focus_not_the_list(self):
         # A reader told of the list itself counts its rows one by one; told of the row, it
         # reads the row.
         self.open_picker()
-        self.wait_for_focus(("list item", row_text(1)), "the picker opened")
+        self.wait_for_focus(("table cell", row_text(1)), "the picker opened")
         pump(0.5)
-        self.assertNotIn(("list", "Weapon list"), self.focused())
+        self.assertNotIn(("table", "Weapon list"), self.focused())
 
     def test_each_move_focuses_the_row_it_reaches(self):
         self.open_picker()
-        self.wait_for_focus(("list item", row_text(1)), "the picker opened")
+        self.wait_for_focus(("table cell", row_text(1)), "the picker opened")
         for key, row in (("End", ROWS), ("Up", ROWS - 1), ("Home", 0), ("Down", 1), ("Page_Down", None)):
             self.focus.clear()
             press(key)
             if row is None:
                 wait_for(lambda: self.focused(), ANSWER_SECONDS, f"no focus event after {key}")
                 role_name, name = self.focused()[-1]
-                self.assertEqual(role_name, "list item")
+                self.assertEqual(role_name, "table cell")
                 self.assertRegex(name, r"^\d+, \d+, 1, Mace \d+$")
             else:
-                self.wait_for_focus(("list item", row_text(row)), key)
+                self.wait_for_focus(("table cell", row_text(row)), key)
 
 
 if __name__ == "__main__":

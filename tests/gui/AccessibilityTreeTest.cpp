@@ -86,7 +86,7 @@ void Dump(QAccessibleInterface& node, int depth, std::ostream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Describe(node) << "\n";
     constexpr int kRowsShown = 3;
     const int children = node.childCount();
-    const bool isList = node.role() == QAccessible::List;
+    const bool isList = node.role() == QAccessible::List || node.role() == QAccessible::Table;
     for (int i = 0; i < children; ++i) {
         if (isList && i == kRowsShown && children > kRowsShown + 1) {
             out << std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') << "... "
@@ -349,28 +349,46 @@ TEST_F(AccessibilityTree, TheStatisticsWindowReadsAsItShows) {
          {"Damage per second:"}},
         {IDC_HISTOGRAM, QAccessible::Chart, "Histogram of the totals", "", {}},
         {IDC_RANK_WEAPONS, QAccessible::Button, "Rank Weapons", "", {}},
-        {IDC_RANKING, QAccessible::List, "Weapon ranking", "", {}},
+        {IDC_RANKING, QAccessible::Table, "Weapon ranking", "", {}},
     };
     for (const Expected& row : rows) {
         ExpectReadAs(stats, row);
     }
     EXPECT_EQ(Text(*NodeOf(stats, IDC_HISTOGRAM), QAccessible::Description), histogram.text);
 
-    // The ranking's children are its rows, each read with its columns apart, and nothing
-    // else: no header cells, no scroll bars.
+    // The ranking is a table of one column, sized in one call. Its children are its rows,
+    // each a cell read with its columns apart, and nothing else: no header cells, no
+    // scroll bars.
     QAccessibleInterface* list = NodeOf(stats, IDC_RANKING);
     ASSERT_NE(list, nullptr);
     const Control& ranking = *stats.FindControl(IDC_RANKING);
     ASSERT_GT(ranking.RowCount(), 1);
     ASSERT_EQ(list->childCount(), ranking.RowCount());
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), ranking.RowCount());
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->caption(), nullptr);
+    EXPECT_EQ(table->cellAt(0, 1), nullptr);
+    EXPECT_EQ(table->cellAt(ranking.RowCount(), 0), nullptr);
+    EXPECT_EQ(table->cellAt(-1, 0), nullptr);
     for (int row = 0; row < ranking.RowCount(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         QAccessibleInterface* child = list->child(row);
         ASSERT_NE(child, nullptr);
-        EXPECT_EQ(RoleName(child->role()), RoleName(QAccessible::ListItem));
+        EXPECT_EQ(RoleName(child->role()), RoleName(QAccessible::Cell));
         EXPECT_EQ(Text(*child, QAccessible::Name), ReadAloud(ranking.RowText(row)));
         EXPECT_EQ(list->indexOfChild(child), row);
         EXPECT_EQ(child->parent(), list);
+        EXPECT_EQ(table->cellAt(row, 0), child);
+        QAccessibleTableCellInterface* cell = child->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rowIndex(), row);
+        EXPECT_EQ(cell->columnIndex(), 0);
+        EXPECT_EQ(cell->rowExtent(), 1);
+        EXPECT_EQ(cell->columnExtent(), 1);
+        EXPECT_EQ(cell->table(), list);
+        EXPECT_TRUE(cell->columnHeaderCells().isEmpty());
     }
 
     // The row the keys move to reads as the focused and selected one.
@@ -388,6 +406,20 @@ TEST_F(AccessibilityTree, TheStatisticsWindowReadsAsItShows) {
     EXPECT_EQ(list->focusChild(), list->child(last));
     EXPECT_TRUE(list->child(0)->state().offscreen);
     EXPECT_FALSE(list->child(0)->state().selected);
+    // The table tells of the same row, and of no other, as the selected one.
+    EXPECT_EQ(table->selectedRows(), QList<int>{last});
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{list->child(last)});
+    EXPECT_TRUE(table->isRowSelected(last));
+    EXPECT_FALSE(table->isRowSelected(0));
+    EXPECT_TRUE(list->child(last)->tableCellInterface()->isSelected());
+    EXPECT_FALSE(list->child(0)->tableCellInterface()->isSelected());
+
+    // A reader that selects a row moves the current row there, as the keys do.
+    ASSERT_TRUE(table->selectRow(0));
+    EXPECT_EQ(ranking.curSel, 0);
+    EXPECT_EQ(table->selectedRows(), QList<int>{0});
+    EXPECT_FALSE(table->selectRow(ranking.RowCount()));
+    EXPECT_EQ(ranking.curSel, 0);
 }
 
 TEST_F(AccessibilityTree, TheWhatIfWindowReadsAsItShows) {

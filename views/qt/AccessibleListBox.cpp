@@ -1,5 +1,6 @@
 #include "views/qt/AccessibleListBox.h"
 
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QWindow>
 
@@ -82,6 +83,65 @@ QAccessibleInterface* AccessibleListBox::focusChild() const {
     return List()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
 }
 
+void* AccessibleListBox::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* AccessibleListBox::cellAt(int row, int column) const {
+    return column == 0 ? child(row) : nullptr;
+}
+
+int AccessibleListBox::selectedRowCount() const {
+    return static_cast<int>(selectedRows().size());
+}
+
+QList<int> AccessibleListBox::selectedRows() const {
+    // A list box selects one row at most: one range of one row, or none.
+    QList<int> rows;
+    for (const QItemSelectionRange& range : List()->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QList<QAccessibleInterface*> AccessibleListBox::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    for (int row : selectedRows()) {
+        if (QAccessibleInterface* cell = child(row)) {
+            cells.append(cell);
+        }
+    }
+    return cells;
+}
+
+bool AccessibleListBox::isRowSelected(int row) const {
+    return row >= 0 && row < rowCount() &&
+           List()->selectionModel()->isRowSelected(row, List()->rootIndex());
+}
+
+bool AccessibleListBox::selectRow(int row) {
+    if (row < 0 || row >= rowCount() || List()->selectionMode() == QAbstractItemView::NoSelection) {
+        return false;
+    }
+    List()->selectionModel()->setCurrentIndex(
+        List()->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
+}
+
+void AccessibleListBox::modelChange(QAccessibleTableModelChangeEvent* event) {
+    // Rows come and go only with a reset of the whole list, which lets the rows' objects go;
+    // a change of the rows' text alone leaves them, as they read it live.
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
+        ForgetRows();
+    }
+}
+
 // ---- AccessibleListRow ----
 
 bool AccessibleListRow::isValid() const {
@@ -109,6 +169,17 @@ QRect AccessibleListRow::rect() const {
     }
     const QRect row = m_list->visualRect(m_list->model()->index(m_row, 0));
     return QRect(m_list->viewport()->mapToGlobal(row.topLeft()), row.size());
+}
+
+void* AccessibleListRow::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableCellInterface) {
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    }
+    return nullptr;
+}
+
+bool AccessibleListRow::isSelected() const {
+    return isValid() && m_list->selectionModel()->isRowSelected(m_row, m_list->rootIndex());
 }
 
 QAccessible::State AccessibleListRow::state() const {
