@@ -48,7 +48,7 @@ class TabStopDelegate : public QStyledItemDelegate {
 };
 
 // A list box: one column, rows of one fixed height, no headers, no grid. Its keys move as in
-// any list box, and screen readers read its rows as the rows of a list (AccessibleListBox).
+// any list box, and screen readers read it as a one-column table (AccessibleListBox).
 class ListBoxView : public QTableView {
   public:
     ListBoxView(const CDialog& dialog, int controlIndex, int rowHeight, QWidget* parent);
