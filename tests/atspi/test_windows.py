@@ -114,7 +114,7 @@ class WindowsTest(ProgramTestCase):
             120,
             "the status did not tell the ranking",
         )
-        ranking = find(statistics, "list", "Weapon ranking")
+        ranking = find(statistics, "table", "Weapon ranking")
         wait_for(lambda: ranking.get_child_count() > 0, 60, "no ranking rows")
         self.assertTrue(ranking.get_child_at_index(0).get_name(), "the first row reads as nothing")
 
@@ -145,9 +145,9 @@ class WindowsTest(ProgramTestCase):
 
     def test_the_picker_about_and_read_me_are_dialogs(self):
         for button, title, named in (
-            ("Pick a weapon for the right hand", "Weapons", ("list", "Weapon list")),
+            ("Pick a weapon for the right hand", "Weapons", ("table", "Weapon list")),
             ("About Morvane", "About Morvane", ("push button", "OK")),
-            ("Read Me", "Read Me", ("list", "Read Me text")),
+            ("Read Me", "Read Me", ("table", "Read Me text")),
         ):
             with self.subTest(title):
                 do_action(find(self.main, "push button", button), "Press")
