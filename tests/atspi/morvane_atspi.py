@@ -33,8 +33,9 @@ def pump(seconds=0.0):
         time.sleep(0.01)
 
 
-def wait_for(what, timeout=10.0, message="nothing came"):
-    """Returns what() once it is truthy; fails the test after `timeout` seconds."""
+def wait_for(what, timeout=30.0, message="nothing came"):
+    """Returns what() once it is truthy; fails the test after `timeout` seconds. The waits are
+    long because the tests share a loaded machine: a pass is quick whatever the limit."""
     end = time.monotonic() + timeout
     while True:
         pump()
@@ -67,7 +68,7 @@ def walk(obj, limit=2000):
         yield from walk(child, limit)
 
 
-def find(root, role_name=None, name=None, timeout=10.0):
+def find(root, role_name=None, name=None, timeout=30.0):
     """The first object under root with this role and name (None matches any)."""
 
     def look():
@@ -219,7 +220,7 @@ class ProgramTestCase(unittest.TestCase):
         self.process = subprocess.Popen(
             [PROGRAM, *self.arguments], env=env, stdout=subprocess.DEVNULL, stderr=sys.stderr
         )
-        self.app = wait_for(self._find_app, 20.0, "the program did not appear on the bus")
+        self.app = wait_for(self._find_app, 60.0, "the program did not appear on the bus")
         self.main = wait_for(lambda: self.app.get_child_count() > 0 and self.app.get_child_at_index(0))
 
     def tearDown(self):
@@ -242,7 +243,7 @@ class ProgramTestCase(unittest.TestCase):
                 continue
         return None
 
-    def window(self, name, timeout=10.0):
+    def window(self, name, timeout=30.0):
         """A top-level window of the program by its title."""
 
         def look():

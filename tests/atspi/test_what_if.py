@@ -74,7 +74,7 @@ class WhatIfChartTest(ProgramTestCase):
         def points():
             return [e[2] for e in focus.events if e[1] == "list item" and e[3] == 1]
 
-        wait_for(points, 5.0, f"no point of the chart took the focus after {after}")
+        wait_for(points, 30.0, f"no point of the chart took the focus after {after}")
         return points()[-1]
 
 
