@@ -107,8 +107,10 @@ def stop_speech_server():
 def main():
     os.makedirs(os.environ["ORCA_PREFERENCES"], exist_ok=True)
     start_speech_server(os.path.dirname(os.environ["ORCA_PREFERENCES"]))
+    # No --replace: that kills every Orca of the user on the machine, the user's own reader
+    # among them. This one lives on the session's own accessibility bus.
     orca = subprocess.Popen(
-        ["orca", "--replace", "-u", os.environ["ORCA_PREFERENCES"], f"--debug-file={LOG}"],
+        ["orca", "-u", os.environ["ORCA_PREFERENCES"], f"--debug-file={LOG}"],
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
     )
