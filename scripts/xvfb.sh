@@ -4,7 +4,10 @@
 start_xvfb() {
     local display_file number
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # -noreset: the server keeps running when its last client leaves; otherwise a program
+    # that connects just as another leaves (a helper of the accessibility bus, say) can find
+    # the server resetting and fail to open its window.
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         if [ -s "$display_file" ]; then

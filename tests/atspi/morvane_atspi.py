@@ -216,11 +216,17 @@ class ProgramTestCase(unittest.TestCase):
         if not PROGRAM:
             self.fail("MORVANE_PROGRAM names no program")
         self.home = os.environ.get("MORVANE_TEST_HOME") or os.getcwd()
-        env = dict(os.environ)
-        self.process = subprocess.Popen(
-            [PROGRAM, *self.arguments], env=env, stdout=subprocess.DEVNULL, stderr=sys.stderr
-        )
-        self.app = wait_for(self._find_app, 60.0, "the program did not appear on the bus")
+        self.process = self._start()
+        try:
+            self.app = wait_for(self._find_app, 60.0, "the program did not appear on the bus")
+        except AssertionError:
+            if self.process.poll() is None:
+                raise
+            # Ended before it appeared: the session's X server or bus was not ready for it
+            # (it says why on standard error). Once more; a program that cannot start fails.
+            print("the program ended before it appeared; starting it once more", file=sys.stderr)
+            self.process = self._start()
+            self.app = wait_for(self._find_app, 60.0, "the program did not appear on the bus")
         self.main = wait_for(lambda: self.app.get_child_count() > 0 and self.app.get_child_at_index(0))
 
     def tearDown(self):
@@ -231,7 +237,17 @@ class ProgramTestCase(unittest.TestCase):
             self.process.kill()
             self.process.wait()
 
+    def _start(self):
+        return subprocess.Popen(
+            [PROGRAM, *self.arguments], stdout=subprocess.DEVNULL, stderr=sys.stderr
+        )
+
     def _find_app(self):
+        code = self.process.poll()
+        if code is not None:
+            # A program that ends before it appears could not start at all; that is said at
+            # once, with its exit code, rather than after the wait.
+            raise AssertionError(f"the program ended with exit code {code} before it appeared")
         desktop = Atspi.get_desktop(0)
         for app in children(desktop):
             if app is None:
