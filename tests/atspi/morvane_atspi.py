@@ -182,6 +182,10 @@ class EventLog:
         for kind in kinds:
             self._listener.register(kind)
         self._kinds = kinds
+        # The registry tells the program of a new listener, and the program sends only the
+        # events someone listens to: that news has to arrive before the first action, which
+        # on a loaded machine takes a moment.
+        pump(1.5)
 
     def _heard(self, event):
         try:

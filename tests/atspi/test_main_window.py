@@ -66,8 +66,10 @@ class MainWindowTest(ProgramTestCase):
         # change of it is spoken as the new entry replacing the old.
         self.assertEqual(Atspi.Text.get_n_selections(combo), 1)
         self.assertEqual(Atspi.Text.get_selection(combo, 0).end_offset, len("Bard"))
-        wait_for(lambda: log.of("object:text-changed:insert", "Your class"), message="not told")
-        self.assertEqual(log.of("object:text-changed:insert", "Your class")[-1][4], "Bard")
+        wait_for(
+            lambda: [e[4] for e in log.of("object:text-changed:insert", "Your class")] == ["Bard"],
+            message=f"told {log.of('object:text-changed:insert', 'Your class')}",
+        )
         press("End")
         wait_for(lambda: text_of(combo) == "Wizard", message=f"the box says {text_of(combo)!r}")
         log.close()
